@@ -1,0 +1,23 @@
+#ifndef BREVALON_APP_APP_IDENTITY_H_
+#define BREVALON_APP_APP_IDENTITY_H_
+
+#include <cstdint>
+#include <string_view>
+
+namespace brevalon {
+
+// The application's identity, fixed when the program is built.
+struct AppIdentityRecord {
+  std::string_view Title;
+  std::int16_t Major;
+  std::int16_t Minor;
+  std::int16_t Revision;
+  std::string_view ExeName;  // the version block's internal name
+};
+
+inline constexpr AppIdentityRecord AppIdentity{"Brevalon", 1, 1, 1,
+                                               "Brevalon 1 1 0"};
+
+}  // namespace brevalon
+
+#endif  // BREVALON_APP_APP_IDENTITY_H_

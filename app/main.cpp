@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "ui/calculator_window.h"
+
+int main(int argc, char* argv[]) {
+  // argc and argv carry only Qt's own platform options; the program reads
+  // nothing of its own.
+  QApplication application(argc, argv);
+  brevalon::LoadCalculatorWindow();
+  return QApplication::exec();
+}

@@ -1,0 +1,15 @@
+# Compiler settings shared by every target of the project: link
+# brevalon_project_options to get them.
+add_library(brevalon_project_options INTERFACE)
+
+target_compile_options(brevalon_project_options INTERFACE
+  -Wall -Wextra -Wpedantic
+  $<$<BOOL:${BREVALON_WERROR}>:-Werror>)
+
+if(BREVALON_SANITIZE)
+  target_compile_options(brevalon_project_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  target_link_options(brevalon_project_options INTERFACE
+    -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,21 @@
+#ifndef BREVALON_ENGINE_SAVED_ENTRY_H_
+#define BREVALON_ENGINE_SAVED_ENTRY_H_
+
+#include <string>
+#include <variant>
+
+namespace brevalon {
+
+// A last accepted thickness or layer count: the window starts it from a
+// number or a text, the calculation writes the accepted text.
+using SavedEntry = std::variant<double, std::string>;
+
+// The calculator window's two saved entries.
+struct SavedEntries {
+  SavedEntry SavedThickness = std::string("0.010");
+  SavedEntry SavedLayers = 1.0;
+};
+
+}  // namespace brevalon
+
+#endif  // BREVALON_ENGINE_SAVED_ENTRY_H_

@@ -1,0 +1,157 @@
+#include "engine/speed_calculation.h"
+
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "engine/material_catalogue.h"
+#include "engine/number_text.h"
+
+namespace brevalon {
+namespace {
+
+constexpr const char* kLayerPrompt =
+    "Please enter the number of layers (from 1 to 8 layers)";
+constexpr const char* kFumePrompt =
+    "Please note that cutting PVC produces a significant amount of hazardous "
+    "fumes. Care must be taken to properly extract the fumes caused by "
+    "cutting this material.";
+constexpr const char* kFumeTitle = "Hazardous Fumes!";
+
+// How a step of the calculation ended.
+enum class Step { Passed, Ended };
+
+std::string ThicknessPrompt(const MaterialSpec& spec) {
+  return "Please enter a thickness value in the range of " +
+         NumberToText(spec.ThicknessMin) + " to " +
+         NumberToText(spec.ThicknessMax) + " inches";
+}
+
+std::string PowerPrompt(const std::string& material, const MaterialSpec& spec) {
+  return "For " + material +
+         ", please select a laser power value in the range of " +
+         NumberToText(spec.PowerMin) + " to " + NumberToText(spec.PowerMax) +
+         " Watts";
+}
+
+// Shows the rejection, and empties the result only once the user has closed
+// it, so the previous result stays in view while the message is open.
+Step Reject(CalculatorView& view, MessageService& messages,
+            const std::string& prompt) {
+  messages.ShowMessage(prompt, MessageIcon::None, std::nullopt);
+  view.SetResultText("");
+  return Step::Ended;
+}
+
+// A number too large for a double ends the calculation silently.
+Step Fail(CalculatorView& view) {
+  view.SetResultText("");
+  return Step::Ended;
+}
+
+bool OutsideLimits(double value, double min, double max) {
+  return value < min || value > max;
+}
+
+// The layer count is rounded down and written back on every run, also when
+// the check then rejects it.
+Step CheckLayers(CalculatorView& view, MessageService& messages,
+                 const MaterialSpec& spec) {
+  const auto typed = TextToNumber(view.ThicknessText());
+  if (!typed) return Fail(view);
+  view.SetThicknessText(NumberToText(std::floor(*typed)));
+  const auto layers = TextToNumber(view.ThicknessText());
+  if (!layers) return Fail(view);
+  if (OutsideLimits(*layers, spec.ThicknessMin, spec.ThicknessMax)) {
+    return Reject(view, messages, kLayerPrompt);
+  }
+  return Step::Passed;
+}
+
+Step CheckInches(CalculatorView& view, MessageService& messages,
+                 const MaterialSpec& spec) {
+  const auto thickness = TextToNumber(view.ThicknessText());
+  if (!thickness) return Fail(view);
+  if (OutsideLimits(*thickness, spec.ThicknessMin, spec.ThicknessMax)) {
+    return Reject(view, messages, ThicknessPrompt(spec));
+  }
+  return Step::Passed;
+}
+
+double Speed(const MaterialSpec& spec, double power, double thickness) {
+  switch (spec.Model) {
+    case ModelKind::Exponential:
+      return spec.A * std::exp(thickness * spec.B);
+    case ModelKind::PowerLaw:
+    case ModelKind::LayerPowerLaw:
+      break;
+  }
+  return (spec.A * power) * std::pow(thickness, spec.B);
+}
+
+// Decimals shown, chosen from the unrounded speed.
+int DecimalsFor(double speed) {
+  if (speed < 10) return 3;
+  if (speed < 100) return 2;
+  if (speed < 1000) return 1;
+  return 0;
+}
+
+void Calculate(CalculatorView& view, SavedEntries& saved,
+               MessageService& messages, const NumberFormatService& formats) {
+  const std::string material = view.MaterialText();
+  const std::string power_text = view.PowerText();
+  if (material.empty() || power_text.empty()) {
+    view.SetResultText("");
+    return;
+  }
+  const auto spec = MaterialCatalogue::LookupMaterial(material, power_text);
+  if (!spec) {
+    view.SetResultText("");
+    return;
+  }
+
+  const bool layers = spec->ThicknessMode == ThicknessMode::Layers;
+  const Step thickness_step = layers ? CheckLayers(view, messages, *spec)
+                                     : CheckInches(view, messages, *spec);
+  if (thickness_step == Step::Ended) return;
+
+  // Saved before the power check: a rejected power keeps the accepted entry.
+  const std::string accepted = view.ThicknessText();
+  (layers ? saved.SavedLayers : saved.SavedThickness) = accepted;
+
+  const auto power = TextToNumber(power_text);
+  if (!power) {
+    Fail(view);
+    return;
+  }
+  if (OutsideLimits(*power, spec->PowerMin, spec->PowerMax)) {
+    Reject(view, messages, PowerPrompt(material, *spec));
+    return;
+  }
+
+  if (spec->FumeWarning) {
+    messages.ShowMessage(kFumePrompt, MessageIcon::Warning, kFumeTitle);
+  }
+
+  // The thickness check passed on the same text, so it reads as a number.
+  const double thickness = TextToNumber(accepted).value_or(0.0);
+  const double speed = Speed(*spec, *power, thickness);
+  view.SetResultText(
+      FormatFixed(speed, DecimalsFor(speed), formats.CurrentNumberFormat()));
+}
+
+}  // namespace
+
+void CalcSpeed(CalculatorView& view, SavedEntries& saved,
+               MessageService& messages, const NumberFormatService& formats) {
+  try {
+    Calculate(view, saved, messages, formats);
+  } catch (const std::exception&) {
+    // Any unexpected failure leaves the result empty without a message.
+    view.SetResultText("");
+  }
+}
+
+}  // namespace brevalon
