@@ -14,14 +14,22 @@ constexpr std::string_view kSteel400PowerText = "400";
 
 constexpr MaterialSpec Plastic(std::string_view name, double a, double b,
                                bool fume_warning = false) {
-  return {name, ThicknessMode::Inches, 0.002, 1.25, 1, 240,
-          ModelKind::PowerLaw, a, b, fume_warning};
+  return {name, ThicknessMode::Inches, 0.002, 1.25, 1,
+          240,  ModelKind::PowerLaw,   a,     b,    fume_warning};
 }
 
 constexpr MaterialSpec Steel(std::string_view name, double thickness_max,
                              double a, double b) {
-  return {name, ThicknessMode::Inches, 0.001, thickness_max, 240, 400,
-          ModelKind::Exponential, a, b, false};
+  return {name,
+          ThicknessMode::Inches,
+          0.001,
+          thickness_max,
+          240,
+          400,
+          ModelKind::Exponential,
+          a,
+          b,
+          false};
 }
 
 // The catalogue in its order. The steels appear in their variant for power

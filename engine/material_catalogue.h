@@ -19,8 +19,8 @@ class MaterialCatalogue {
   // The row of `name` (compared whole, exactly and with case) as it applies
   // to `power_text`: for the two steels only the exact text "400" selects
   // the 400 W variant. Empty for a name that is not in the catalogue.
-  static std::optional<MaterialSpec> LookupMaterial(std::string_view name,
-                                                    std::string_view power_text);
+  static std::optional<MaterialSpec> LookupMaterial(
+      std::string_view name, std::string_view power_text);
 };
 
 }  // namespace brevalon

@@ -66,9 +66,9 @@ std::optional<double> TextToNumber(std::string_view text) {
   if (std::none_of(number.begin(), number.end(), IsDigit)) return 0.0;
 
   double value = 0.0;
-  const auto result = std::from_chars(number.data(),
-                                      number.data() + number.size(), value,
-                                      std::chars_format::fixed);
+  const auto result =
+      std::from_chars(number.data(), number.data() + number.size(), value,
+                      std::chars_format::fixed);
   if (result.ec == std::errc::result_out_of_range) {
     // Out of range either way: too large when a non-zero digit stands
     // before the point, otherwise too small, which reads as 0.
@@ -84,8 +84,9 @@ std::optional<double> TextToNumber(std::string_view text) {
 std::string NumberToText(double value) {
   if (value == 0.0) value = 0.0;  // no "-0"
   NumberBuffer buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                    value, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                    std::chars_format::fixed);
   return std::string(buffer.data(), result.ptr);
 }
 
