@@ -1,0 +1,15 @@
+// The yardstick for start-up: the smallest Qt Widgets program that shows a
+// window, built with the same compiler and flags as the calculator.
+
+#include <QApplication>
+#include <QLabel>
+
+#include "bench/first_paint_probe.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  brevalon::bench::FirstPaintProbe probe;
+  QLabel label("Laser Cutting Calculator");
+  label.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,14 @@
+// The calculator's own start, as its main performs it, with the probe that
+// reports the first painted window.
+
+#include <QApplication>
+
+#include "bench/first_paint_probe.h"
+#include "ui/calculator_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  brevalon::bench::FirstPaintProbe probe;
+  brevalon::LoadCalculatorWindow();
+  return QApplication::exec();
+}
