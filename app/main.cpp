@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "app/application_setup.h"
 #include "ui/calculator_window.h"
 
 int main(int argc, char* argv[]) {
   // argc and argv carry only Qt's own platform options; the program reads
   // nothing of its own.
   QApplication application(argc, argv);
+  brevalon::ApplyApplicationIdentity();
   brevalon::LoadCalculatorWindow();
   return QApplication::exec();
 }

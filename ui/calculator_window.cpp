@@ -1,27 +1,379 @@
 #include "ui/calculator_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPointer>
+#include <array>
+#include <limits>
+#include <optional>
 
+#include "app/end_application.h"
+#include "engine/material_catalogue.h"
+#include "engine/number_text.h"
+#include "engine/speed_calculation.h"
 #include "ui/about_box.h"
+#include "ui/background_picture.h"
+#include "ui/sorted_combo_box.h"
+#include "ui/twips.h"
 
 namespace brevalon {
 namespace {
+
+// A fixed frame with the system menu and the close button, and no minimise
+// or maximise button.
+constexpr Qt::WindowFlags kFrameFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+constexpr double kInputPoints = 11.25;
+constexpr double kCaptionPoints = 14.25;
+constexpr double kHeadingPoints = 15.75;
+
+constexpr int kCarriageReturn = 13;
+constexpr int kLineFeed = 10;
+
+const char* const kLayeredMaterial = "Airbag Material";
+const char* const kLayersCaption = "Number of Layers";
+const char* const kInchesCaption = "Material Thickness (Inches)";
+
+// Only the two steels are cut above 240 W.
+const char* const kMildSteel = "Steel - Mild";
+const char* const kStainlessSteel = "Steel - Stainless";
+constexpr double kHighestCommonPower = 240;
+const char* const kHighestCommonPowerText = "240";
+
+constexpr std::array kPowerValues{"10",  "20",  "25",  "40",  "50", "60",
+                                  "100", "125", "200", "240", "400"};
 
 QPointer<CalculatorWindow>& Instance() {
   static QPointer<CalculatorWindow> window;
   return window;
 }
 
+QFont ArialFont(double points) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(PointsToPixels(points));
+  font.setWeight(QFont::Normal);
+  font.setStyle(QFont::StyleNormal);
+  return font;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The character a key gives: the carriage return for either Enter key (a line
+// feed with Ctrl), otherwise the first character of its text; 0 for keys
+// that type nothing.
+int KeyAscii(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    return key.modifiers().testFlag(Qt::ControlModifier) ? kLineFeed
+                                                         : kCarriageReturn;
+  }
+  const QString text = key.text();
+  return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+// Tab and Shift+Tab move the focus; with Ctrl or Alt they do not.
+bool IsTabKey(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+// Whether a power text stands for more than 240 W. A number too large for a
+// double has no value to compare, but its sign still says which side of 240
+// it lies on.
+bool IsAboveHighestCommonPower(const std::string& power_text) {
+  if (const std::optional<double> power = TextToNumber(power_text)) {
+    return *power > kHighestCommonPower;
+  }
+  const auto first = power_text.find_first_not_of(" \t");
+  return first == std::string::npos || power_text[first] != '-';
+}
+
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
+CalculatorWindow::CalculatorWindow(QWidget* parent)
+    : QMainWindow(parent, kFrameFlags) {
   setObjectName("frmCalculator");
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Laser Cutting Calculator");
+  BuildControls();
+  BuildMenus();
+  SetTabOrder();
+  ConnectHandlers();
+  // The window takes exactly the size of its menu bar and client area.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CalculatorWindow::~CalculatorWindow() {
+  // The controls outlive this part of the window while it is torn down.
+  for (QObject* input : {static_cast<QObject*>(cboMaterial_),
+                         static_cast<QObject*>(txtThickness_),
+                         static_cast<QObject*>(cboPower_)}) {
+    input->removeEventFilter(this);
+  }
+}
+
+void CalculatorWindow::BuildControls() {
+  client_ = new QWidget(this);
+  client_->setFixedSize(TwipsToPixels(6600), TwipsToPixels(4815));
+  setCentralWidget(client_);
+
+  // Created first, so it lies beneath every other control.
+  Image1_ =
+      new BackgroundPicture(QPixmap(":/brevalon/background.bmp"), client_);
+  Image1_->setObjectName("Image1");
+  Image1_->setGeometry(TwipsRect(-15, 0, 6615, 4815));
+
+  Label5_ = AddCaption("Label5", "Laser Cutting Calculator",
+                       TwipsRect(1920, 375, 3525, 390), kHeadingPoints);
+  Label1_ = AddCaption("Label1", "Material Type",
+                       TwipsRect(300, 1365, 2895, 375), kCaptionPoints);
+
+  cboMaterial_ = new SortedComboBox(client_);
+  cboMaterial_->setObjectName("cboMaterial");
+  cboMaterial_->setGeometry(TwipsRect(3480, 1320, 2595, 375));
+  cboMaterial_->setFont(ArialFont(kInputPoints));
+  cboMaterial_->setToolTip(
+      "Click on the drop down arrow to see the list of materials.");
+
+  Label2_ = AddCaption("Label2", kInchesCaption,
+                       TwipsRect(300, 2055, 3735, 375), kCaptionPoints);
+
+  txtThickness_ = new QLineEdit(client_);
+  txtThickness_->setObjectName("txtThickness");
+  txtThickness_->setGeometry(TwipsRect(4290, 2055, 1800, 375));
+  txtThickness_->setFont(ArialFont(kInputPoints));
+  txtThickness_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtThickness_->setMaxLength(std::numeric_limits<int>::max());
+  txtThickness_->setText("0.010");
+  txtThickness_->setToolTip(
+      "Type in the desired material thickness value, then press <Enter>. ");
+
+  Label3_ = AddCaption("Label3", "Laser Power (Watts)",
+                       TwipsRect(300, 2805, 3855, 375), kCaptionPoints);
+
+  cboPower_ = new QComboBox(client_);
+  cboPower_->setObjectName("cboPower");
+  cboPower_->setGeometry(TwipsRect(4320, 2760, 1785, 375));
+  cboPower_->setFont(ArialFont(kInputPoints));
+  cboPower_->setEditable(true);
+  // The power text is exactly what the user typed or picked.
+  cboPower_->setInsertPolicy(QComboBox::NoInsert);
+  cboPower_->setCompleter(nullptr);
+  // Left alone, the box would choose the list item matching a typed text on
+  // Enter or when the focus leaves it, and report that as a choice of the
+  // user: only a choice made in the list counts as one.
+  QObject::disconnect(cboPower_->lineEdit(), &QLineEdit::editingFinished,
+                      cboPower_, nullptr);
+  QObject::disconnect(cboPower_->lineEdit(), &QLineEdit::returnPressed,
+                      cboPower_, nullptr);
+  cboPower_->setToolTip(
+      "Click on the drop down arrow to see the list of laser power values, "
+      "or enter the desired value.");
+
+  Label4_ = AddCaption("Label4", "Approximate Cutting Speed (Inches/Minute)",
+                       TwipsRect(300, 3975, 4020, 750), kCaptionPoints);
+
+  lblSpeed_ = new QLabel(client_);
+  lblSpeed_->setObjectName("lblSpeed");
+  lblSpeed_->setGeometry(TwipsRect(4320, 3960, 1755, 375));
+  lblSpeed_->setFont(ArialFont(kInputPoints));
+  lblSpeed_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblSpeed_->setLineWidth(1);
+  lblSpeed_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Opaque in the colour of a text entry, following the desktop's scheme.
+  lblSpeed_->setBackgroundRole(QPalette::Base);
+  lblSpeed_->setAutoFillBackground(true);
+  lblSpeed_->setToolTip(
+      "This is the approximate cutting speed in inches per minute.");
+}
+
+// A white caption over the background picture, breaking between words where
+// it does not fit its width.
+QLabel* CalculatorWindow::AddCaption(const char* name, const QString& text,
+                                     const QRect& box, double points) {
+  auto* caption = new QLabel(text, client_);
+  caption->setObjectName(name);
+  caption->setGeometry(box);
+  caption->setFont(ArialFont(points));
+  caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  caption->setWordWrap(true);
+  QPalette palette = caption->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  caption->setPalette(palette);
+  return caption;
+}
+
+void CalculatorWindow::BuildMenus() {
+  mnuFile_ = menuBar()->addMenu("&File");
+  mnuFile_->setObjectName("mnuFile");
+  mnuFileExit_ = mnuFile_->addAction("E&xit");
+  mnuFileExit_->setObjectName("mnuFileExit");
+  connect(mnuFileExit_, &QAction::triggered, this,
+          &CalculatorWindow::mnuFileExit_Click);
+
+  mnuHelp_ = menuBar()->addMenu("&Help");
+  mnuHelp_->setObjectName("mnuHelp");
+  mnuHelpAbout_ = mnuHelp_->addAction("&About");
+  mnuHelpAbout_->setObjectName("mnuHelpAbout");
+  connect(mnuHelpAbout_, &QAction::triggered, this,
+          &CalculatorWindow::mnuHelpAbout_Click);
+}
+
+void CalculatorWindow::SetTabOrder() {
+  setTabOrder(cboPower_, cboMaterial_);
+  setTabOrder(cboMaterial_, txtThickness_);
+  setTabOrder(txtThickness_, cboPower_);
+  // The first stop of the tab order has the focus when the window first
+  // shows.
+  cboPower_->setFocus(Qt::OtherFocusReason);
+}
+
+// A choice in a list, by mouse or keyboard, is a Click, also of the item
+// already chosen; texts set from code run no handler. The window sees every
+// key typed in its inputs before they do.
+void CalculatorWindow::ConnectHandlers() {
+  connect(cboMaterial_, &QComboBox::activated, this,
+          &CalculatorWindow::cboMaterial_Click);
+  connect(cboPower_, &QComboBox::activated, this,
+          &CalculatorWindow::cboPower_Click);
+  for (QWidget* input : {static_cast<QWidget*>(cboMaterial_),
+                         static_cast<QWidget*>(txtThickness_),
+                         static_cast<QWidget*>(cboPower_)}) {
+    input->installEventFilter(this);
+  }
 }
 
 void CalculatorWindow::Load() {
+  saved_.SavedLayers = 1.0;
+  saved_.SavedThickness = std::string("0.010");
+  SetThicknessText("0.010");
+  key_preview_ = true;
+  for (const std::string_view name : MaterialCatalogue::MaterialNames()) {
+    cboMaterial_->addItem(FromUtf8(name));
+  }
+  ChooseMaterial("ABS");
+  for (const char* power : kPowerValues) cboPower_->addItem(power);
+  SetPowerText("240");
+  CalcSpeed();
   hide();
   ShowAboutBox();
+}
+
+std::string CalculatorWindow::MaterialText() const {
+  if (cboMaterial_->currentIndex() < 0) return {};
+  return cboMaterial_->currentText().toStdString();
+}
+
+std::string CalculatorWindow::PowerText() const {
+  return cboPower_->currentText().toStdString();
+}
+
+std::string CalculatorWindow::ThicknessText() const {
+  return txtThickness_->text().toStdString();
+}
+
+void CalculatorWindow::SetThicknessText(const std::string& text) {
+  txtThickness_->setText(FromUtf8(text));
+}
+
+void CalculatorWindow::SetResultText(const std::string& text) {
+  lblSpeed_->setText(FromUtf8(text));
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // A key a control ignores travels on to its parent: only its first
+    // delivery, to the control with the focus, counts.
+    if (watched == QApplication::focusWidget()) {
+      // Both neighbours of the thickness box in the tab order are lists.
+      if (watched == txtThickness_ && IsTabKey(key)) txtThickness_Validate();
+      if (key_preview_) {
+        if (const int key_ascii = KeyAscii(key)) Form_KeyPress(key_ascii);
+      }
+    }
+  } else if (event->type() == QEvent::FocusOut && watched == txtThickness_) {
+    // A click hands the focus over before the list sees the press, so the
+    // thickness is checked before the list opens.
+    const auto& focus = static_cast<const QFocusEvent&>(*event);
+    if (focus.reason() == Qt::MouseFocusReason &&
+        IsList(QApplication::focusWidget())) {
+      txtThickness_Validate();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool CalculatorWindow::IsList(const QWidget* widget) const {
+  if (widget == nullptr) return false;
+  return widget == cboMaterial_ || widget == cboPower_ ||
+         cboMaterial_->isAncestorOf(widget) || cboPower_->isAncestorOf(widget);
+}
+
+void CalculatorWindow::Form_KeyPress(int key_ascii) {
+  if (key_ascii == kCarriageReturn) CalcSpeed();
+}
+
+// Leaving the thickness box for a list counts as Enter; the focus moves on
+// whatever the calculation says.
+void CalculatorWindow::txtThickness_Validate() {
+  Form_KeyPress(kCarriageReturn);
+}
+
+void CalculatorWindow::cboMaterial_Click() {
+  if (MaterialText() == kLayeredMaterial) {
+    Label2_->setText(kLayersCaption);
+    SetThicknessText(NumberToText(saved_.SavedLayers));
+  } else {
+    Label2_->setText(kInchesCaption);
+    SetThicknessText(NumberToText(saved_.SavedThickness));
+  }
+  ClampPower();
+  CalcSpeed();
+}
+
+void CalculatorWindow::ClampPower() {
+  const std::string material = MaterialText();
+  if (material == kMildSteel || material == kStainlessSteel) return;
+  if (IsAboveHighestCommonPower(PowerText())) {
+    SetPowerText(kHighestCommonPowerText);
+  }
+}
+
+void CalculatorWindow::cboPower_Click() { CalcSpeed(); }
+
+void CalculatorWindow::mnuFileExit_Click() { EndApplication(); }
+
+void CalculatorWindow::mnuHelpAbout_Click() { ShowAboutBox(); }
+
+void CalculatorWindow::CalcSpeed() {
+  brevalon::CalcSpeed(*this, saved_, messages_, formats_);
+}
+
+void CalculatorWindow::ChooseMaterial(const QString& name) {
+  cboMaterial_->setCurrentIndex(
+      cboMaterial_->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+// Keeps the list's chosen item in step with the text, so the arrow keys move
+// on from the value shown.
+void CalculatorWindow::SetPowerText(const QString& text) {
+  cboPower_->setCurrentIndex(
+      cboPower_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  cboPower_->setEditText(text);
 }
 
 CalculatorWindow* LoadedCalculatorWindow() { return Instance(); }

@@ -2,18 +2,93 @@
 #define BREVALON_UI_CALCULATOR_WINDOW_H_
 
 #include <QMainWindow>
+#include <string>
+
+#include "engine/calculator_view.h"
+#include "engine/saved_entry.h"
+#include "ui/qt_message_service.h"
+#include "ui/qt_number_format.h"
+
+class QAction;
+class QComboBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
 
 namespace brevalon {
 
+class BackgroundPicture;
+class SortedComboBox;
+
 // The main window: the three inputs of a calculation and its result.
-class CalculatorWindow : public QMainWindow {
+// Constructing it builds the window as designed; Load then fills the lists,
+// sets the defaults and computes the first result.
+class CalculatorWindow : public QMainWindow, public CalculatorView {
   Q_OBJECT
 
  public:
   explicit CalculatorWindow(QWidget* parent = nullptr);
+  ~CalculatorWindow() override;
 
   // The start-up sequence.
   void Load();
+
+  // Whether typed keys reach Form_KeyPress before the control they are for.
+  bool KeyPreview() const { return key_preview_; }
+  const SavedEntries& Saved() const { return saved_; }
+
+  // CalculatorView
+  std::string MaterialText() const override;
+  std::string PowerText() const override;
+  std::string ThicknessText() const override;
+  void SetThicknessText(const std::string& text) override;
+  void SetResultText(const std::string& text) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void SetTabOrder();
+  void ConnectHandlers();
+  QLabel* AddCaption(const char* name, const QString& text, const QRect& box,
+                     double points);
+
+  void Form_KeyPress(int key_ascii);
+  void txtThickness_Validate();
+  void cboMaterial_Click();
+  void cboPower_Click();
+  void mnuFileExit_Click();
+  void mnuHelpAbout_Click();
+
+  bool IsList(const QWidget* widget) const;
+  void CalcSpeed();
+  void ChooseMaterial(const QString& name);
+  void SetPowerText(const QString& text);
+  void ClampPower();
+
+  QWidget* client_ = nullptr;
+  BackgroundPicture* Image1_ = nullptr;
+  QLabel* Label1_ = nullptr;
+  QLabel* Label2_ = nullptr;
+  QLabel* Label3_ = nullptr;
+  QLabel* Label4_ = nullptr;
+  QLabel* Label5_ = nullptr;
+  SortedComboBox* cboMaterial_ = nullptr;
+  QLineEdit* txtThickness_ = nullptr;
+  QComboBox* cboPower_ = nullptr;
+  QLabel* lblSpeed_ = nullptr;
+  QMenu* mnuFile_ = nullptr;
+  QAction* mnuFileExit_ = nullptr;
+  QMenu* mnuHelp_ = nullptr;
+  QAction* mnuHelpAbout_ = nullptr;
+
+  bool key_preview_ = false;
+  SavedEntries saved_;
+  QtMessageService messages_{this};
+  QtNumberFormat formats_;
 };
 
 // The loaded calculator window, or null when it is not loaded.

@@ -1,0 +1,423 @@
+// The calculator window as built, before its Load has run: controls, frame,
+// tab order, the sorted material list and the menus.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTest>
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "engine/material_catalogue.h"
+#include "ui/about_box.h"
+#include "ui/background_picture.h"
+#include "ui/calculator_window.h"
+#include "ui/sorted_combo_box.h"
+
+namespace brevalon {
+
+// How a control looks over the background picture.
+enum class Look {
+  Caption,  // white text on a transparent background, wrapping
+  Input,    // the platform's colours for its kind
+  Result,   // opaque text-entry background, single border, right-aligned
+  Picture,  // the stretched background picture
+};
+
+}  // namespace brevalon
+
+Q_DECLARE_METATYPE(brevalon::Look)
+
+namespace brevalon {
+namespace {
+
+QStringList SortedMaterialNames() {
+  return {"ABS",           "Acrylic",       "Airbag Material",
+          "PET",           "Polycarbonate", "Polyethylene",
+          "Polypropylene", "Polyurethane",  "PVC",
+          "Rubber",        "Steel - Mild",  "Steel - Stainless",
+          "Wood"};
+}
+
+QStringList CatalogueNames() {
+  QStringList names;
+  for (const std::string_view name : MaterialCatalogue::MaterialNames()) {
+    names << QString::fromUtf8(name.data(),
+                               static_cast<qsizetype>(name.size()));
+  }
+  return names;
+}
+
+QStringList ItemTexts(const QComboBox& list) {
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i) texts << list.itemText(i);
+  return texts;
+}
+
+}  // namespace
+
+class CalculatorWindowLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void controlAsBuilt_data();
+  void controlAsBuilt();
+  void stateAsBuilt();
+  void inputsAdmitWhatTheirKindAdmits();
+  void frameIsFixed();
+  void tabOrderFollowsTheInputs_data();
+  void tabOrderFollowsTheInputs();
+  void materialListIgnoresCase_data();
+  void materialListIgnoresCase();
+  void menusAsBuilt();
+  void menuAccessKeysOpenTheMenus();
+
+ private:
+  template <typename T>
+  T* Control(const char* name) const {
+    return window_->findChild<T*>(name);
+  }
+  void ShowAndActivate();
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+  QPointer<CalculatorWindow> window_;
+};
+
+void CalculatorWindowLayoutTest::init() { window_ = new CalculatorWindow; }
+
+void CalculatorWindowLayoutTest::cleanup() {
+  delete window_;
+  delete LoadedAboutBox();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void CalculatorWindowLayoutTest::ShowAndActivate() {
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_));
+}
+
+// Keys go to the window as the keyboard sends them, so they reach whichever
+// control has the focus, or an open menu.
+void CalculatorWindowLayoutTest::PressKey(Qt::Key key,
+                                          Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window_->windowHandle(), key, modifiers);
+}
+
+void CalculatorWindowLayoutTest::controlAsBuilt_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QRect>("box");  // pixels, from the twips divided by 15
+  QTest::addColumn<int>("fontPixels");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("toolTip");
+  QTest::addColumn<Look>("look");
+  QTest::addColumn<int>("lines");
+
+  QTest::newRow("Label5") << "QLabel" << QRect(128, 25, 235, 26) << 21
+                          << "Laser Cutting Calculator"
+                          << "" << Look::Caption << 1;
+  QTest::newRow("Label1") << "QLabel" << QRect(20, 91, 193, 25) << 19
+                          << "Material Type"
+                          << "" << Look::Caption << 1;
+  QTest::newRow("cboMaterial")
+      << "brevalon::SortedComboBox" << QRect(232, 88, 173, 25) << 15 << ""
+      << "Click on the drop down arrow to see the list of materials."
+      << Look::Input << 1;
+  QTest::newRow("Label2") << "QLabel" << QRect(20, 137, 249, 25) << 19
+                          << "Material Thickness (Inches)"
+                          << "" << Look::Caption << 1;
+  QTest::newRow("txtThickness")
+      << "QLineEdit" << QRect(286, 137, 120, 25) << 15 << "0.010"
+      << "Type in the desired material thickness value, then press <Enter>. "
+      << Look::Input << 1;
+  QTest::newRow("Label3") << "QLabel" << QRect(20, 187, 257, 25) << 19
+                          << "Laser Power (Watts)"
+                          << "" << Look::Caption << 1;
+  QTest::newRow("cboPower")
+      << "QComboBox" << QRect(288, 184, 119, 25) << 15 << ""
+      << "Click on the drop down arrow to see the list of laser power values, "
+         "or enter the desired value."
+      << Look::Input << 1;
+  QTest::newRow("Label4") << "QLabel" << QRect(20, 265, 268, 50) << 19
+                          << "Approximate Cutting Speed (Inches/Minute)"
+                          << "" << Look::Caption << 2;
+  QTest::newRow("lblSpeed")
+      << "QLabel" << QRect(288, 264, 117, 25) << 15 << ""
+      << "This is the approximate cutting speed in inches per minute."
+      << Look::Result << 1;
+  QTest::newRow("Image1") << "brevalon::BackgroundPicture"
+                          << QRect(-1, 0, 441, 321) << 0 << ""
+                          << "" << Look::Picture << 0;
+}
+
+void CalculatorWindowLayoutTest::controlAsBuilt() {
+  QFETCH(QString, kind);
+  QFETCH(QRect, box);
+  QFETCH(int, fontPixels);
+  QFETCH(QString, text);
+  QFETCH(QString, toolTip);
+  QFETCH(Look, look);
+  QFETCH(int, lines);
+
+  auto* control = Control<QWidget>(QTest::currentDataTag());
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->metaObject()->className(), kind);
+  QCOMPARE(control->parentWidget(), window_->centralWidget());
+  QCOMPARE(control->geometry(), box);
+  QVERIFY(control->isVisibleTo(window_));
+  QVERIFY(control->isEnabled());
+  QCOMPARE(control->toolTip(), toolTip);
+
+  if (fontPixels != 0) {
+    const QFont font = control->font();
+    QCOMPARE(font.family(), QString("Arial"));
+    QCOMPARE(font.pixelSize(), fontPixels);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.bold() && !font.italic());
+    QVERIFY(!font.underline() && !font.strikeOut());
+  }
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    QCOMPARE(edit->text(), text);
+  }
+
+  // Nothing covers a control: the picture lies beneath them all.
+  if (look != Look::Picture) {
+    QWidget* on_top = window_->centralWidget()->childAt(box.center());
+    QVERIFY(on_top == control || control->isAncestorOf(on_top));
+  }
+
+  switch (look) {
+    case Look::Caption: {
+      auto* caption = qobject_cast<QLabel*>(control);
+      QCOMPARE(caption->palette().color(QPalette::WindowText),
+               QColor(Qt::white));
+      QVERIFY(!caption->autoFillBackground());
+      QVERIFY(caption->wordWrap());
+      // The caption takes exactly the lines it is designed for in its box.
+      const QFontMetrics metrics(caption->font());
+      const int height = metrics
+                             .boundingRect(QRect(0, 0, box.width(), 1000),
+                                           Qt::TextWordWrap, text)
+                             .height();
+      QCOMPARE(height / metrics.lineSpacing(), lines);
+      QVERIFY(height <= box.height());
+      break;
+    }
+    case Look::Input:
+      QVERIFY(!control->testAttribute(Qt::WA_SetPalette));
+      QVERIFY(control->focusPolicy() & Qt::TabFocus);
+      break;
+    case Look::Result: {
+      auto* result = qobject_cast<QLabel*>(control);
+      QVERIFY(result->autoFillBackground());
+      QCOMPARE(result->backgroundRole(), QPalette::Base);
+      QVERIFY(!result->testAttribute(Qt::WA_SetPalette));
+      QCOMPARE(result->frameShape(), QFrame::Box);
+      QCOMPARE(result->frameShadow(), QFrame::Plain);
+      QCOMPARE(result->lineWidth(), 1);
+      QCOMPARE(result->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+      break;
+    }
+    case Look::Picture: {
+      auto* picture = qobject_cast<BackgroundPicture*>(control);
+      QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+      QVERIFY(!picture->Picture().isNull());
+      // Every corner of the client area shows the picture.
+      const QRect client = window_->centralWidget()->rect();
+      QVERIFY(box.contains(client));
+      for (const QPoint corner : {client.topLeft(), client.topRight(),
+                                  client.bottomLeft(), client.bottomRight()}) {
+        QCOMPARE(window_->centralWidget()->childAt(corner), control);
+      }
+      break;
+    }
+  }
+}
+
+void CalculatorWindowLayoutTest::stateAsBuilt() {
+  auto* material = Control<QComboBox>("cboMaterial");
+  auto* power = Control<QComboBox>("cboPower");
+  QCOMPARE(window_->objectName(), QString("frmCalculator"));
+  QCOMPARE(window_->windowTitle(), QString("Laser Cutting Calculator"));
+  QCOMPARE(material->count(), 0);
+  QCOMPARE(material->currentIndex(), -1);
+  QCOMPARE(power->count(), 0);
+  QCOMPARE(power->currentText(), QString());
+  QVERIFY(!window_->KeyPreview());
+  QCOMPARE(window_->MaterialText(), std::string());
+  QCOMPARE(window_->PowerText(), std::string());
+  QCOMPARE(window_->ThicknessText(), std::string("0.010"));
+  QVERIFY(window_->isHidden());
+  // Building the window runs none of its start-up.
+  QVERIFY(LoadedAboutBox() == nullptr);
+  QVERIFY(LoadedCalculatorWindow() == nullptr);
+}
+
+void CalculatorWindowLayoutTest::inputsAdmitWhatTheirKindAdmits() {
+  auto* material = Control<QComboBox>("cboMaterial");
+  QVERIFY(!material->isEditable());
+
+  auto* power = Control<QComboBox>("cboPower");
+  QVERIFY(power->isEditable());
+  QCOMPARE(power->insertPolicy(), QComboBox::NoInsert);
+  QVERIFY(power->completer() == nullptr);
+  QVERIFY(power->lineEdit()->completer() == nullptr);
+  QVERIFY(power->validator() == nullptr);
+
+  auto* thickness = Control<QLineEdit>("txtThickness");
+  QCOMPARE(thickness->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  QCOMPARE(thickness->maxLength(), std::numeric_limits<int>::max());
+  QVERIFY(thickness->validator() == nullptr);
+  QVERIFY(!thickness->isReadOnly());
+  const QString long_text(40000, '1');
+  thickness->setText(long_text);
+  QCOMPARE(thickness->text(), long_text);
+}
+
+void CalculatorWindowLayoutTest::frameIsFixed() {
+  ShowAndActivate();
+  QCOMPARE(window_->windowFlags(),
+           Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // A window of its own with no owner: it gets a taskbar button.
+  QVERIFY(window_->parentWidget() == nullptr);
+  QCOMPARE(window_->windowType(), Qt::Window);
+
+  QWidget* client = window_->centralWidget();
+  const QSize designed = window_->size();
+  QCOMPARE(client->size(), QSize(440, 321));
+  QCOMPARE(client->y(), window_->menuBar()->geometry().bottom() + 1);
+  QCOMPARE(designed, QSize(440, 321 + window_->menuBar()->geometry().height()));
+  QCOMPARE(window_->minimumSize(), designed);
+  QCOMPARE(window_->maximumSize(), designed);
+
+  window_->resize(800, 600);
+  QCOMPARE(window_->size(), designed);
+  QCOMPARE(client->size(), QSize(440, 321));
+}
+
+void CalculatorWindowLayoutTest::tabOrderFollowsTheInputs_data() {
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QStringList>("stops");
+  QTest::newRow("Tab") << Qt::KeyboardModifiers()
+                       << QStringList{"cboMaterial", "txtThickness", "cboPower",
+                                      "cboMaterial"};
+  QTest::newRow("Shift+Tab")
+      << Qt::KeyboardModifiers(Qt::ShiftModifier)
+      << QStringList{"txtThickness", "cboMaterial", "cboPower", "txtThickness"};
+}
+
+void CalculatorWindowLayoutTest::tabOrderFollowsTheInputs() {
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QStringList, stops);
+  ShowAndActivate();
+  // The first stop has the focus when the window first shows.
+  QCOMPARE(QApplication::focusWidget(), Control<QWidget>("cboPower"));
+  for (const QString& stop : stops) {
+    PressKey(Qt::Key_Tab, modifiers);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), stop);
+  }
+}
+
+void CalculatorWindowLayoutTest::materialListIgnoresCase_data() {
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<bool>("atTop");  // each added before the first item
+  const QStringList catalogue = CatalogueNames();
+  QStringList reversed = catalogue;
+  std::reverse(reversed.begin(), reversed.end());
+  QTest::newRow("catalogue order") << catalogue << false;
+  QTest::newRow("reversed") << reversed << false;
+  QTest::newRow("catalogue order, each at the top") << catalogue << true;
+}
+
+void CalculatorWindowLayoutTest::materialListIgnoresCase() {
+  QFETCH(QStringList, names);
+  QFETCH(bool, atTop);
+  auto* material = Control<QComboBox>("cboMaterial");
+  for (const QString& name : names) {
+    if (atTop) {
+      material->insertItem(0, name);
+    } else {
+      material->addItem(name);
+    }
+    // The chosen item stays chosen while the others move around it.
+    if (name == "PVC") {
+      material->setCurrentIndex(material->findText(name));
+    }
+  }
+  QCOMPARE(ItemTexts(*material), SortedMaterialNames());
+  QCOMPARE(material->currentText(), QString("PVC"));
+
+  // Straight into the model, named only after it was added.
+  auto* model = qobject_cast<QStandardItemModel*>(material->model());
+  auto* item = new QStandardItem;
+  model->appendRow(item);
+  item->setText("acetal");
+  QCOMPARE(material->itemText(1), QString("acetal"));
+  QCOMPARE(material->currentText(), QString("PVC"));
+}
+
+void CalculatorWindowLayoutTest::menusAsBuilt() {
+  auto* file = Control<QMenu>("mnuFile");
+  auto* help = Control<QMenu>("mnuHelp");
+  QVERIFY(file != nullptr && help != nullptr);
+  QCOMPARE(window_->menuBar()->actions(),
+           (QList<QAction*>{file->menuAction(), help->menuAction()}));
+  QCOMPARE(file->title(), QString("&File"));
+  QCOMPARE(help->title(), QString("&Help"));
+
+  const struct {
+    QMenu* menu;
+    const char* item;
+    const char* caption;
+  } items[] = {{file, "mnuFileExit", "E&xit"},
+               {help, "mnuHelpAbout", "&About"}};
+  for (const auto& expected : items) {
+    QCOMPARE(expected.menu->actions().size(), 1);
+    QAction* action = expected.menu->actions().first();
+    QCOMPARE(action->objectName(), QString(expected.item));
+    QCOMPARE(action->text(), QString(expected.caption));
+    QVERIFY(action->shortcut().isEmpty());
+    QVERIFY(!action->isCheckable() && !action->isSeparator());
+    QVERIFY(action->isEnabled() && action->isVisible());
+  }
+  for (QMenu* menu : {file, help}) {
+    QVERIFY(menu->isEnabled() && menu->menuAction()->isVisible());
+  }
+}
+
+// Exit is left out here: it ends the application (see the behaviour tests).
+void CalculatorWindowLayoutTest::menuAccessKeysOpenTheMenus() {
+  ShowAndActivate();
+  PressKey(Qt::Key_F, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::activePopupWidget(),
+               static_cast<QWidget*>(Control<QMenu>("mnuFile")));
+  PressKey(Qt::Key_Escape);
+  QTRY_VERIFY(Control<QMenu>("mnuFile")->isHidden());
+
+  PressKey(Qt::Key_H, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::activePopupWidget(),
+               static_cast<QWidget*>(Control<QMenu>("mnuHelp")));
+  PressKey(Qt::Key_A);
+  QTRY_VERIFY(LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible());
+  QVERIFY(Control<QMenu>("mnuHelp")->isHidden());
+}
+
+}  // namespace brevalon
+
+QTEST_MAIN(brevalon::CalculatorWindowLayoutTest)
+#include "calculator_window_layout_test.moc"

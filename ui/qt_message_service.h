@@ -1,0 +1,27 @@
+#ifndef BREVALON_UI_QT_MESSAGE_SERVICE_H_
+#define BREVALON_UI_QT_MESSAGE_SERVICE_H_
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "engine/message_service.h"
+
+namespace brevalon {
+
+// The calculation's messages as modal Qt message boxes over `owner`.
+class QtMessageService : public MessageService {
+ public:
+  explicit QtMessageService(QWidget* owner);
+
+  void ShowMessage(const std::string& prompt, MessageIcon icon,
+                   const std::optional<std::string>& title) override;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace brevalon
+
+#endif  // BREVALON_UI_QT_MESSAGE_SERVICE_H_
