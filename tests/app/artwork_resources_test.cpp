@@ -1,0 +1,66 @@
+// The artwork as Qt sees it: the two files the windows load from the
+// embedded resources, and the icon theme's PNG files the desktop loads.
+
+#include <QIcon>
+#include <QImage>
+#include <QtTest>
+
+namespace brevalon::packaging {
+
+class ArtworkResourcesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void backgroundPicture_loadsFromTheResources();
+  void windowIcon_loadsFromTheResourcesFullyOpaque();
+  void themeIcon_loadsAtItsSizeWithTransparentCorners_data();
+  void themeIcon_loadsAtItsSizeWithTransparentCorners();
+};
+
+void ArtworkResourcesTest::backgroundPicture_loadsFromTheResources() {
+  const QImage picture(":/brevalon/background.bmp");
+  QVERIFY(!picture.isNull());
+  QCOMPARE(picture.size(), QSize(459, 301));
+  QVERIFY(!picture.hasAlphaChannel());
+}
+
+void ArtworkResourcesTest::windowIcon_loadsFromTheResourcesFullyOpaque() {
+  const QImage image(":/brevalon/brevalon.ico");
+  QVERIFY(!image.isNull());
+  QCOMPARE(image.size(), QSize(32, 32));
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      QCOMPARE(qAlpha(image.pixel(x, y)), 255);
+    }
+  }
+  const QIcon icon(":/brevalon/brevalon.ico");
+  QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+void ArtworkResourcesTest::
+    themeIcon_loadsAtItsSizeWithTransparentCorners_data() {
+  QTest::addColumn<int>("size");
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    QTest::addRow("%dx%d", size, size) << size;
+  }
+}
+
+void ArtworkResourcesTest::themeIcon_loadsAtItsSizeWithTransparentCorners() {
+  QFETCH(int, size);
+  // Qt's PNG reader checks every chunk's CRC and the zlib stream's
+  // checksum, so loading proves the generator's hand-made encoding.
+  const QString path =
+      QStringLiteral(BREVALON_RESOURCES_DIR "/icons/brevalon-%1.png").arg(size);
+  const QImage image(path);
+  QVERIFY2(!image.isNull(), qPrintable(path));
+  QCOMPARE(image.size(), QSize(size, size));
+  QVERIFY(image.hasAlphaChannel());
+  QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+  QCOMPARE(qAlpha(image.pixel(size - 1, size - 1)), 0);
+  QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+}
+
+}  // namespace brevalon::packaging
+
+QTEST_MAIN(brevalon::packaging::ArtworkResourcesTest)
+#include "artwork_resources_test.moc"

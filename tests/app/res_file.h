@@ -1,0 +1,47 @@
+#ifndef BREVALON_TESTS_APP_RES_FILE_H_
+#define BREVALON_TESTS_APP_RES_FILE_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/app/binary_reader.h"
+
+namespace brevalon::packaging {
+
+// The resources of a compiled resource file (.res), as resource compilers
+// write it and linkers read it.
+class ResFile {
+ public:
+  // A resource type or name: a number, or else a text.
+  struct Id {
+    std::optional<std::uint16_t> number;
+    std::string text;
+    bool operator==(const Id&) const = default;
+  };
+
+  struct Resource {
+    Id type;
+    Id name;
+    std::uint16_t language = 0;
+    std::vector<std::uint8_t> data;
+  };
+
+  // Throws if the file is malformed.
+  static ResFile Parse(const BinaryReader& file);
+
+  const std::vector<Resource>& resources() const { return resources_; }
+
+  // The resource with numeric type and name, or nullptr.
+  const Resource* Find(std::uint16_t type, std::uint16_t name) const;
+
+ private:
+  static Id ReadId(const BinaryReader& file, std::size_t* offset);
+
+  std::vector<Resource> resources_;
+};
+
+}  // namespace brevalon::packaging
+
+#endif  // BREVALON_TESTS_APP_RES_FILE_H_

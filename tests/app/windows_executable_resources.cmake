@@ -1,0 +1,51 @@
+# Links the compiled resource script into a stub Windows executable and reads
+# the resources back with icoutils' wrestool: a second, independent reader
+# that sees what Windows would, and the icon round-trips unchanged.
+#
+# cmake -DOBJECT=<resources as COFF object> -DLD=... -DWRESTOOL=...
+#       -DICON_IMAGE=<brevalon-icon-image.bin> -DWORK=<scratch>
+#       -P windows_executable_resources.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# No code at all: the entry point is irrelevant to the resource section.
+execute_process(
+  COMMAND "${LD}" --subsystem windows -e 0 -o "${WORK}/stub.exe" "${OBJECT}"
+  RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "linking the stub executable failed:\n${errors}")
+endif()
+
+execute_process(COMMAND "${WRESTOOL}" -l "${WORK}/stub.exe"
+  OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "wrestool could not read the executable")
+endif()
+# Offsets depend on the linker; types, names, languages and sizes do not.
+string(REGEX REPLACE "offset=0x[0-9a-f]+ " "" listing "${listing}")
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(expected
+  "--type=3 --name=30001 --language=0 \\[type=icon size=2216\\]"
+  "--type=14 --name=1 --language=0 \\[type=group_icon size=20\\]"
+  "--type=16 --name=1 --language=1033 \\[type=version size=[0-9]+\\]")
+list(LENGTH lines count)
+foreach(pattern IN LISTS expected)
+  list(FILTER lines EXCLUDE REGEX "^${pattern}$")
+endforeach()
+list(LENGTH lines unexpected)
+if(NOT count EQUAL 3 OR unexpected GREATER 0)
+  message(FATAL_ERROR "expected the icon image, its group and the version "
+    "block, found:\n${listing}")
+endif()
+
+execute_process(
+  COMMAND "${WRESTOOL}" -x --raw --type=3 --name=30001
+    -o "${WORK}/icon-image.bin" "${WORK}/stub.exe"
+  RESULT_VARIABLE status)
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E compare_files
+    "${WORK}/icon-image.bin" "${ICON_IMAGE}"
+  RESULT_VARIABLE differs)
+if(NOT status EQUAL 0 OR NOT differs EQUAL 0)
+  message(FATAL_ERROR "icon image 30001 differs from ${ICON_IMAGE}")
+endif()
