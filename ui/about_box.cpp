@@ -1,25 +1,184 @@
 #include "ui/about_box.h"
 
-#include <QPointer>
+#include <QCloseEvent>
+#include <QFont>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <string>
+#include <string_view>
 
+#include "app/app_identity.h"
+#include "engine/number_text.h"
 #include "ui/calculator_window.h"
+#include "ui/twips.h"
+#include "ui/wrapping_label.h"
 
 namespace brevalon {
 namespace {
+
+// The maker's site; a host under the reserved .example domain.
+constexpr std::string_view kMakerHost = "www.velmor.example";
+
+constexpr std::array<std::string_view, 3> kDescriptionParagraphs = {
+    "This calculator is designed to provide APPROXIMATE cutting speeds for "
+    "selected materials using CO2 lasers. ",
+    "Actual cutting speeds will be dependant on the individual properties of "
+    "the materials being cut and required cut appearance.",
+    "For more information on CO2 laser cutting and marking technology, visit "
+    "Velmor's website at "};
+
+// A lone carriage return, no line feed: the label breaks the line at it.
+constexpr std::string_view kParagraphEnd = "\r\r";
 
 QPointer<AboutBox>& Instance() {
   static QPointer<AboutBox> box;
   return box;
 }
 
-}  // namespace
-
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmAbout");
-  setAttribute(Qt::WA_DeleteOnClose);
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void AboutBox::Load() {}
+QString DescriptionText() {
+  std::string text;
+  text.append(kDescriptionParagraphs[0]).append(kParagraphEnd);
+  text.append(kDescriptionParagraphs[1]).append(kParagraphEnd);
+  text.append(kDescriptionParagraphs[2]).append(kMakerHost).append(".");
+  text.append(kParagraphEnd);
+  return ToQString(text);
+}
+
+QString VersionText() {
+  return ToQString("Version " + NumberToText(AppIdentity.Major) + "." +
+                   NumberToText(AppIdentity.Minor) + "." +
+                   NumberToText(AppIdentity.Revision));
+}
+
+// "MS Sans Serif" 9.75 pt, as a pixel size so that the title keeps fitting its
+// 23-pixel label at any font dpi. Where that face is missing, the next sans
+// serif face in the list stands in for it.
+QFont TitleFont(QFont font) {
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+                    "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(PointsToPixels(9.75));
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  return font;
+}
+
+void SetBlackText(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent,
+              // A fixed dialog frame whose title bar holds the caption and
+              // the close command only. Qt leaves a Windows dialog with a
+              // close button but no system menu, and such a frame carries no
+              // icon; a parentless Qt::Dialog is kept out of the X11 task bar
+              // by the usual window managers. Qt offers no portable way to
+              // hide it from the Windows task bar short of Qt::Tool, whose
+              // frame is not a dialog frame.
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                  Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowCloseButtonHint) {
+  setObjectName("frmAbout");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(TwipsToPixels(4665), TwipsToPixels(3420));
+  CreateControls();
+  WatchGreeting();
+}
+
+void AboutBox::CreateControls() {
+  cmdOK_ = new QPushButton("OK", this);
+  cmdOK_->setObjectName("cmdOK");
+  cmdOK_->setGeometry(TwipsRect(3240, 3000, 1260, 345));
+  cmdOK_->setDefault(true);
+  connect(cmdOK_, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
+
+  lblDescription_ = CreateLabel("lblDescription", 120, 1005, 4455, 1770);
+  SetBlackText(lblDescription_);
+
+  lblTitle_ = CreateLabel("lblTitle", 90, 105, 4485, 345);
+  lblTitle_->setText("Velmor Laser Cutting Calculator");
+  lblTitle_->setFont(TitleFont(lblTitle_->font()));
+  SetBlackText(lblTitle_);
+
+  lblVersion_ = CreateLabel("lblVersion", 90, 540, 4485, 345);
+}
+
+WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
+                                     int width, int height) {
+  auto* label = new WrappingLabel(this);
+  label->setObjectName(name);
+  label->setGeometry(TwipsRect(left, top, width, height));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  // Opaque, in the window's own button-face background.
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+void AboutBox::Load() {
+  const QString description = DescriptionText();
+  setWindowTitle("About " + ToQString(AppIdentity.Title));
+  lblVersion_->setText(VersionText());
+  lblDescription_->setText(description);
+}
+
+void AboutBox::cmdOK_Click() {
+  // The calculator window comes up before the box goes, so the application
+  // never passes through a moment without a visible window.
+  ShowCalculatorWindow();
+  close();
+}
+
+void AboutBox::reject() { cmdOK_Click(); }
+
+void AboutBox::closeEvent(QCloseEvent* event) {
+  // The title-bar close normally just unloads the box. During the start-up
+  // greeting the calculator window is still hidden, and unloading the box
+  // alone would leave the program running with nothing on screen, so there
+  // it does what OK does.
+  if (InGreeting()) ShowCalculatorWindow();
+  event->accept();
+  // Unloaded from now on, although Qt deletes the object only later: a Show
+  // before that must build a new box.
+  if (Instance() == this) Instance() = nullptr;
+}
+
+void AboutBox::WatchGreeting() {
+  CalculatorWindow* calculator = LoadedCalculatorWindow();
+  if (calculator == nullptr || calculator->isVisible()) return;
+  greeted_calculator_ = calculator;
+  calculator->installEventFilter(this);
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+  // Once shown, the calculator window has left the greeting for good; when
+  // it is later closed it is hidden again but must stay closed.
+  if (watched == greeted_calculator_ && event->type() == QEvent::Show) {
+    greeted_calculator_->removeEventFilter(this);
+    greeted_calculator_ = nullptr;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool AboutBox::InGreeting() const {
+  return greeted_calculator_ != nullptr &&
+         greeted_calculator_ == LoadedCalculatorWindow() &&
+         !greeted_calculator_->isVisible();
+}
 
 AboutBox* LoadedAboutBox() { return Instance(); }
 

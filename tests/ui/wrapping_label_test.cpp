@@ -1,0 +1,57 @@
+#include "ui/wrapping_label.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+namespace brevalon {
+
+class WrappingLabelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void breaksLinesAtCarriageReturns_data();
+  void breaksLinesAtCarriageReturns();
+};
+
+void WrappingLabelTest::breaksLinesAtCarriageReturns_data() {
+  QTest::addColumn<QString>("text");
+  // The same text with line feeds, as QLabel itself breaks it.
+  QTest::addColumn<QString>("lineFeeds");
+  QTest::newRow("lone CR") << "Alpha\rBeta"
+                           << "Alpha\nBeta";
+  QTest::newRow("CR LF is one break") << "Alpha\r\nBeta"
+                                      << "Alpha\nBeta";
+  QTest::newRow("paragraphs") << "Alpha beta.\r\rGamma.\r\r"
+                              << "Alpha beta.\n\nGamma.\n\n";
+  QTest::newRow("long line wraps between words")
+      << "one two three four five six seven eight nine ten\rend"
+      << "one two three four five six seven eight nine ten\nend";
+  QTest::newRow("beyond the height is cut off")
+      << "1\r2\r3\r4\r5\r6\r7\r8\r9\r10"
+      << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
+}
+
+void WrappingLabelTest::breaksLinesAtCarriageReturns() {
+  QFETCH(QString, text);
+  QFETCH(QString, lineFeeds);
+  WrappingLabel label;
+  QLabel reference;
+  for (QLabel* each : {static_cast<QLabel*>(&label), &reference}) {
+    each->setTextFormat(Qt::PlainText);
+    each->setWordWrap(true);
+    each->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    each->setAutoFillBackground(true);
+    each->resize(90, 70);
+  }
+  label.setText(text);
+  reference.setText(lineFeeds);
+
+  QCOMPARE(label.text(), text);
+  QCOMPARE(label.grab().toImage(), reference.grab().toImage());
+}
+
+}  // namespace brevalon
+
+QTEST_MAIN(brevalon::WrappingLabelTest)
+#include "wrapping_label_test.moc"
