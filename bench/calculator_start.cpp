@@ -3,12 +3,14 @@
 
 #include <QApplication>
 
+#include "app/application_setup.h"
 #include "bench/first_paint_probe.h"
 #include "ui/calculator_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   brevalon::bench::FirstPaintProbe probe;
+  brevalon::ApplyApplicationIdentity();
   brevalon::LoadCalculatorWindow();
   return QApplication::exec();
 }
