@@ -1,5 +1,6 @@
 #include "ui/calculator_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "app/end_application.h"
 #include "engine/material_catalogue.h"
@@ -72,11 +74,15 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+bool IsEnterKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 // The character a key gives: the carriage return for either Enter key (a line
 // feed with Ctrl), otherwise the first character of its text; 0 for keys
 // that type nothing.
 int KeyAscii(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+  if (IsEnterKey(key)) {
     return key.modifiers().testFlag(Qt::ControlModifier) ? kLineFeed
                                                          : kCarriageReturn;
   }
@@ -118,11 +124,12 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
 
 CalculatorWindow::~CalculatorWindow() {
   // The controls outlive this part of the window while it is torn down.
-  for (QObject* input : {static_cast<QObject*>(cboMaterial_),
-                         static_cast<QObject*>(txtThickness_),
-                         static_cast<QObject*>(cboPower_)}) {
-    input->removeEventFilter(this);
-  }
+  for (QObject* watched : WatchedObjects()) watched->removeEventFilter(this);
+}
+
+QList<QObject*> CalculatorWindow::WatchedObjects() const {
+  return {cboMaterial_, txtThickness_, cboPower_, cboMaterial_->view(),
+          cboPower_->view()};
 }
 
 void CalculatorWindow::BuildControls() {
@@ -249,11 +256,7 @@ void CalculatorWindow::ConnectHandlers() {
           &CalculatorWindow::cboMaterial_Click);
   connect(cboPower_, &QComboBox::activated, this,
           &CalculatorWindow::cboPower_Click);
-  for (QWidget* input : {static_cast<QWidget*>(cboMaterial_),
-                         static_cast<QWidget*>(txtThickness_),
-                         static_cast<QWidget*>(cboPower_)}) {
-    input->installEventFilter(this);
-  }
+  for (QObject* watched : WatchedObjects()) watched->installEventFilter(this);
 }
 
 void CalculatorWindow::Load() {
@@ -294,27 +297,54 @@ void CalculatorWindow::SetResultText(const std::string& text) {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    // A key a control ignores travels on to its parent: only its first
-    // delivery, to the control with the focus, counts.
-    if (watched == QApplication::focusWidget()) {
-      // Both neighbours of the thickness box in the tab order are lists.
-      if (watched == txtThickness_ && IsTabKey(key)) txtThickness_Validate();
-      if (key_preview_) {
-        if (const int key_ascii = KeyAscii(key)) Form_KeyPress(key_ascii);
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // An open list chooses its item on Enter before the key is delivered;
+      // Qt then still delivers the key press to the list's box. That press
+      // is the choice, already handled, not a second Enter.
+      if (watched == cboMaterial_->view() || watched == cboPower_->view()) {
+        list_chose_on_enter_ =
+            IsEnterKey(static_cast<const QKeyEvent&>(*event));
       }
+      break;
+    case QEvent::KeyPress: {
+      const bool chosen_in_list = std::exchange(list_chose_on_enter_, false);
+      if (IsInput(watched)) {
+        PreviewKeyPress(watched, static_cast<const QKeyEvent&>(*event),
+                        chosen_in_list);
+      }
+      break;
     }
-  } else if (event->type() == QEvent::FocusOut && watched == txtThickness_) {
-    // A click hands the focus over before the list sees the press, so the
-    // thickness is checked before the list opens.
-    const auto& focus = static_cast<const QFocusEvent&>(*event);
-    if (focus.reason() == Qt::MouseFocusReason &&
-        IsList(QApplication::focusWidget())) {
-      txtThickness_Validate();
-    }
+    case QEvent::FocusOut:
+      // A click hands the focus over before the list sees the press, so the
+      // thickness is checked before the list opens.
+      if (watched == txtThickness_ &&
+          static_cast<const QFocusEvent&>(*event).reason() ==
+              Qt::MouseFocusReason &&
+          IsList(QApplication::focusWidget())) {
+        txtThickness_Validate();
+      }
+      break;
+    default:
+      break;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void CalculatorWindow::PreviewKeyPress(QObject* watched, const QKeyEvent& key,
+                                       bool chosen_in_list) {
+  // A key a control ignores travels on to its parent: only its first
+  // delivery, to the control with the focus, counts.
+  if (watched != QApplication::focusWidget()) return;
+  // Both neighbours of the thickness box in the tab order are lists.
+  if (watched == txtThickness_ && IsTabKey(key)) txtThickness_Validate();
+  if (!key_preview_ || (chosen_in_list && IsEnterKey(key))) return;
+  if (const int key_ascii = KeyAscii(key)) Form_KeyPress(key_ascii);
+}
+
+bool CalculatorWindow::IsInput(const QObject* watched) const {
+  return watched == cboMaterial_ || watched == txtThickness_ ||
+         watched == cboPower_;
 }
 
 bool CalculatorWindow::IsList(const QWidget* widget) const {

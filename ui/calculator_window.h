@@ -1,6 +1,7 @@
 #ifndef BREVALON_UI_CALCULATOR_WINDOW_H_
 #define BREVALON_UI_CALCULATOR_WINDOW_H_
 
+#include <QList>
 #include <QMainWindow>
 #include <string>
 
@@ -12,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -53,6 +55,9 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   void BuildMenus();
   void SetTabOrder();
   void ConnectHandlers();
+  // The inputs, whose keys and focus the window watches, and the lists'
+  // drop-down views.
+  QList<QObject*> WatchedObjects() const;
   QLabel* AddCaption(const char* name, const QString& text, const QRect& box,
                      double points);
 
@@ -63,6 +68,9 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   void mnuFileExit_Click();
   void mnuHelpAbout_Click();
 
+  void PreviewKeyPress(QObject* watched, const QKeyEvent& key,
+                       bool chosen_in_list);
+  bool IsInput(const QObject* watched) const;
   bool IsList(const QWidget* widget) const;
   void CalcSpeed();
   void ChooseMaterial(const QString& name);
@@ -86,6 +94,9 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   QAction* mnuHelpAbout_ = nullptr;
 
   bool key_preview_ = false;
+  // Set while the Enter that chose an item in an open list is on its way
+  // to the list's box.
+  bool list_chose_on_enter_ = false;
   SavedEntries saved_;
   QtMessageService messages_{this};
   QtNumberFormat formats_;

@@ -1,0 +1,811 @@
+// The calculator window's behaviour, driven end to end with real key and
+// mouse input: start-up, the lists, Enter, leaving the thickness box, the
+// power clamp, the menus and the application's lifetime. Messages are read
+// and closed with their OK button as the user would.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/application_setup.h"
+#include "engine/number_text.h"
+#include "ui/about_box.h"
+#include "ui/calculator_window.h"
+#include "ui/qt_number_format.h"
+
+namespace brevalon {
+
+// What the user does in one step of a scenario.
+enum class Act {
+  PickWithMouse,  // opens `target` with its arrow and clicks the item `text`
+  PickWithKeys,   // tabs to `target`, opens it with Alt+Down, arrows, Enter
+  Type,           // clicks into `target`, selects all and types `text`
+  ClickInto,      // clicks into the text field of `target`
+  Enter,
+  KeypadEnter,
+  Tab,
+  BackTab,
+};
+
+// One step and what the window shows after it. Results are written as in a
+// US English locale; other fields are left alone when not given.
+struct Step {
+  Act act = Act::Enter;
+  QString target = {};
+  QString text = {};
+  QString result = {};
+  QStringList messages = {};  // prompts shown during the step, in order
+  std::optional<QString> thickness = {};
+  std::optional<QString> power = {};
+  std::optional<QString> caption = {};  // of Label2
+  std::optional<QString> focus = {};
+  std::optional<QString> savedLayers = {};
+  std::optional<QString> savedThickness = {};
+};
+
+using Scenario = QList<Step>;
+
+}  // namespace brevalon
+
+Q_DECLARE_METATYPE(brevalon::Step)
+
+namespace brevalon {
+namespace {
+
+const QString kInches = "Material Thickness (Inches)";
+const QString kLayers = "Number of Layers";
+const QString kLayerPrompt =
+    "Please enter the number of layers (from 1 to 8 layers)";
+const QString kFumePrompt =
+    "Please note that cutting PVC produces a significant amount of hazardous "
+    "fumes. Care must be taken to properly extract the fumes caused by "
+    "cutting this material.";
+const QStringList kPowerItems = {"10",  "20",  "25",  "40",  "50", "60",
+                                 "100", "125", "200", "240", "400"};
+const QStringList kSortedMaterials = {
+    "ABS",           "Acrylic",      "Airbag Material", "PET",
+    "Polycarbonate", "Polyethylene", "Polypropylene",   "Polyurethane",
+    "PVC",           "Rubber",       "Steel - Mild",    "Steel - Stainless",
+    "Wood"};
+
+QString ThicknessPrompt(const QString& min, const QString& max) {
+  return "Please enter a thickness value in the range of " + min + " to " +
+         max + " inches";
+}
+
+QString PowerPrompt(const QString& material, const QString& min,
+                    const QString& max) {
+  return "For " + material +
+         ", please select a laser power value in the range of " + min + " to " +
+         max + " Watts";
+}
+
+// A result written US-style as the user's locale writes it.
+QString Localised(const QString& us) {
+  const QLocale locale = QLocale::system();
+  QString text;
+  for (const QChar c : us) {
+    if (c == ',') {
+      text += locale.groupSeparator();
+    } else if (c == '.') {
+      text += locale.decimalPoint();
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// A number with 400 digits: far beyond the range of a double.
+QString Huge(const QString& sign) { return sign + QString(400, '9'); }
+
+// The message boxes shown while it runs: each is read, then closed with its
+// OK button, the way the user would.
+class MessageRecorder : public QObject {
+ public:
+  struct Message {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon;
+    bool modal_over_calculator;
+    QString result_while_open;
+  };
+
+  MessageRecorder() {
+    connect(&poll_, &QTimer::timeout, this, &MessageRecorder::Poll);
+    poll_.start(5);
+  }
+
+  QList<Message> messages;
+
+  QStringList Prompts() const {
+    QStringList prompts;
+    for (const Message& message : messages) prompts << message.text;
+    return prompts;
+  }
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box == last_ || !box->isVisible()) return;
+    last_ = box;
+    CalculatorWindow* calculator = LoadedCalculatorWindow();
+    auto* result =
+        calculator ? calculator->findChild<QLabel*>("lblSpeed") : nullptr;
+    messages.append({box->text(), box->windowTitle(), box->icon(),
+                     box->parentWidget() == calculator &&
+                         box->windowModality() == Qt::ApplicationModal,
+                     result ? result->text() : QString()});
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    // The desktop hands the activation back to the window the message was
+    // over; the offscreen platform leaves that to the test.
+    if (calculator != nullptr) {
+      calculator->activateWindow();
+      QCoreApplication::processEvents();
+    }
+  }
+
+  QTimer poll_;
+  QPointer<QMessageBox> last_;
+};
+
+}  // namespace
+
+class CalculatorWindowBehaviourTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startUpComputesHidesAndGreets();
+  void scenario_data();
+  void scenario();
+  void helpAboutShowsTheOneAboutBox();
+  void exitEndsAtOnceWithTheAboutBoxOpen();
+  void closingTheCalculatorKeepsTheAboutBoxWorking();
+  void numberFormatFollowsTheLocale_data();
+  void numberFormatFollowsTheLocale();
+
+ private:
+  CalculatorWindow* Calculator() const { return LoadedCalculatorWindow(); }
+  template <typename T = QWidget>
+  T* Control(const QString& name) const {
+    return Calculator()->findChild<T*>(name);
+  }
+  QString Text(const QString& name) const;
+  QString FocusName() const;
+
+  void PressOkInAboutBox();
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  void TypeText(const QString& text);
+  void ClickInto(const QString& name);
+  void FocusWithTab(const QString& name);
+  void PickWithMouse(const QString& list_name, const QString& item);
+  void PickWithKeys(const QString& list_name, const QString& item);
+  void Perform(const Step& step);
+  void Check(const Step& step, const QString& result_before);
+  static int RunEventLoop(const std::function<void()>& drive);
+
+  std::optional<MessageRecorder> recorder_;
+};
+
+void CalculatorWindowBehaviourTest::initTestCase() {
+  ApplyApplicationIdentity();
+  QCOMPARE(QApplication::applicationName(), QString("Brevalon"));
+  QCOMPARE(QApplication::applicationVersion(), QString("1.1.1"));
+  QCOMPARE(QGuiApplication::desktopFileName(),
+           QString("example.velmor.Brevalon"));
+  QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
+}
+
+// Every test starts the way the program does, and has the About box's OK
+// reveal the calculator.
+void CalculatorWindowBehaviourTest::init() {
+  recorder_.emplace();
+  LoadCalculatorWindow();
+  QVERIFY(Calculator() != nullptr);
+  if (QTest::currentTestFunction() ==
+      QByteArray("startUpComputesHidesAndGreets")) {
+    return;
+  }
+  PressOkInAboutBox();
+  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+}
+
+void CalculatorWindowBehaviourTest::cleanup() {
+  delete LoadedCalculatorWindow();
+  delete LoadedAboutBox();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->testAttribute(Qt::WA_DeleteOnClose)) window->close();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  recorder_.reset();
+}
+
+QString CalculatorWindowBehaviourTest::Text(const QString& name) const {
+  QWidget* control = Control(name);
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* list = qobject_cast<QComboBox*>(control)) {
+    return list->currentText();
+  }
+  return {};
+}
+
+// The control that has the focus in the calculator window, also while the
+// window itself is not the active one.
+QString CalculatorWindowBehaviourTest::FocusName() const {
+  QWidget* focus = Calculator()->focusWidget();
+  return focus ? focus->objectName() : QString();
+}
+
+void CalculatorWindowBehaviourTest::PressOkInAboutBox() {
+  QVERIFY(LoadedAboutBox() != nullptr);
+  auto* ok = LoadedAboutBox()->findChild<QPushButton*>("cmdOK");
+  QVERIFY(ok != nullptr);
+  QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// Keys go to the window as the keyboard sends them: to the control with the
+// focus, or to an open menu or list, and not at all while a message is open.
+void CalculatorWindowBehaviourTest::PressKey(Qt::Key key,
+                                             Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(Calculator()->windowHandle(), key, modifiers);
+}
+
+void CalculatorWindowBehaviourTest::TypeText(const QString& text) {
+  for (const QChar c : text) {
+    QTest::keyClick(Calculator()->windowHandle(), c.toLatin1());
+  }
+}
+
+void CalculatorWindowBehaviourTest::ClickInto(const QString& name) {
+  QWidget* field = Control(name);
+  if (auto* list = qobject_cast<QComboBox*>(field)) field = list->lineEdit();
+  QVERIFY(field != nullptr);
+  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  QCOMPARE(FocusName(), name);
+}
+
+void CalculatorWindowBehaviourTest::FocusWithTab(const QString& name) {
+  for (int tabs = 0; tabs < 3 && FocusName() != name; ++tabs) {
+    PressKey(Qt::Key_Tab);
+  }
+  QCOMPARE(FocusName(), name);
+}
+
+void CalculatorWindowBehaviourTest::PickWithMouse(const QString& list_name,
+                                                  const QString& item) {
+  auto* list = Control<QComboBox>(list_name);
+  // The arrow button sits at the right end of the field.
+  const QPoint arrow(list->width() - 4, list->height() / 2);
+  QTest::mouseMove(list, arrow);
+  QTest::mouseClick(list, Qt::LeftButton, {}, arrow);
+  QTRY_VERIFY(list->view()->isVisible());
+  const int row = list->findText(item, Qt::MatchExactly);
+  QVERIFY(row >= 0);
+  const QModelIndex index = list->model()->index(row, list->modelColumn());
+  list->view()->scrollTo(index);
+  // Moving onto the item first, as a hand does, also ends the moment in which
+  // the list ignores a release that merely follows the click opening it.
+  const QPoint spot = list->view()->visualRect(index).center();
+  QTest::mouseMove(list->view()->viewport(), spot);
+  QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, spot);
+  QTRY_VERIFY(!list->view()->isVisible());
+}
+
+void CalculatorWindowBehaviourTest::PickWithKeys(const QString& list_name,
+                                                 const QString& item) {
+  FocusWithTab(list_name);
+  auto* list = Control<QComboBox>(list_name);
+  PressKey(Qt::Key_Down, Qt::AltModifier);
+  QTRY_VERIFY(list->view()->isVisible());
+  const int row = list->findText(item, Qt::MatchExactly);
+  QVERIFY(row >= 0);
+  int at = list->view()->currentIndex().row();
+  for (; at < row; ++at) PressKey(Qt::Key_Down);
+  for (; at > row; --at) PressKey(Qt::Key_Up);
+  PressKey(Qt::Key_Return);
+  QTRY_VERIFY(!list->view()->isVisible());
+}
+
+void CalculatorWindowBehaviourTest::Perform(const Step& step) {
+  switch (step.act) {
+    case Act::PickWithMouse:
+      PickWithMouse(step.target, step.text);
+      break;
+    case Act::PickWithKeys:
+      PickWithKeys(step.target, step.text);
+      break;
+    case Act::Type:
+      ClickInto(step.target);
+      PressKey(Qt::Key_A, Qt::ControlModifier);
+      TypeText(step.text);
+      break;
+    case Act::ClickInto:
+      ClickInto(step.target);
+      break;
+    case Act::Enter:
+      PressKey(Qt::Key_Return);
+      break;
+    case Act::KeypadEnter:
+      PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+      break;
+    case Act::Tab:
+      PressKey(Qt::Key_Tab);
+      break;
+    case Act::BackTab:
+      PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      break;
+  }
+}
+
+void CalculatorWindowBehaviourTest::Check(const Step& step,
+                                          const QString& result_before) {
+  QCOMPARE(recorder_->Prompts(), step.messages);
+  for (const auto& message : recorder_->messages) {
+    const bool fumes = message.text == kFumePrompt;
+    QCOMPARE(message.title,
+             fumes ? QString("Hazardous Fumes!") : QString("Brevalon"));
+    QCOMPARE(message.icon, fumes ? QMessageBox::Warning : QMessageBox::NoIcon);
+    QVERIFY(message.modal_over_calculator);
+  }
+  // The result in view stays until the message has been closed.
+  if (recorder_->messages.size() == 1) {
+    QCOMPARE(recorder_->messages.first().result_while_open, result_before);
+  }
+  QCOMPARE(Text("lblSpeed"), Localised(step.result));
+  if (step.thickness) QCOMPARE(Text("txtThickness"), *step.thickness);
+  if (step.power) QCOMPARE(Text("cboPower"), *step.power);
+  if (step.caption) QCOMPARE(Text("Label2"), *step.caption);
+  if (step.focus) QCOMPARE(FocusName(), *step.focus);
+  const SavedEntries& saved = Calculator()->Saved();
+  if (step.savedLayers) {
+    QCOMPARE(QString::fromStdString(std::get<std::string>(saved.SavedLayers)),
+             *step.savedLayers);
+  }
+  if (step.savedThickness) {
+    QCOMPARE(
+        QString::fromStdString(std::get<std::string>(saved.SavedThickness)),
+        *step.savedThickness);
+  }
+}
+
+int CalculatorWindowBehaviourTest::RunEventLoop(
+    const std::function<void()>& drive) {
+  QTimer::singleShot(0, drive);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  watchdog.start(20000);
+  return QApplication::exec();
+}
+
+void CalculatorWindowBehaviourTest::startUpComputesHidesAndGreets() {
+  // Load has computed, hidden the calculator and greeted with the About
+  // box, modeless and without an owner, and shown no message.
+  CalculatorWindow* calculator = Calculator();
+  QVERIFY(calculator->isHidden());
+  QVERIFY(LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible());
+  QVERIFY(LoadedAboutBox()->parentWidget() == nullptr);
+  QVERIFY(!LoadedAboutBox()->isModal());
+  QVERIFY(recorder_->messages.isEmpty());
+  QVERIFY(calculator->KeyPreview());
+
+  auto* material = Control<QComboBox>("cboMaterial");
+  auto* power = Control<QComboBox>("cboPower");
+  QStringList items;
+  for (int i = 0; i < material->count(); ++i) items << material->itemText(i);
+  QCOMPARE(items, kSortedMaterials);
+  items.clear();
+  for (int i = 0; i < power->count(); ++i) items << power->itemText(i);
+  QCOMPARE(items, kPowerItems);
+
+  QCOMPARE(Text("cboMaterial"), QString("ABS"));
+  QCOMPARE(Text("cboPower"), QString("240"));
+  QCOMPARE(Text("txtThickness"), QString("0.010"));
+  QCOMPARE(Text("Label2"), kInches);
+  const bool decimal_comma = qEnvironmentVariable("LC_ALL").startsWith("de_DE");
+  QCOMPARE(Text("lblSpeed"), QString(decimal_comma ? "4.811" : "4,811"));
+  QCOMPARE(std::get<double>(calculator->Saved().SavedLayers), 1.0);
+  QCOMPARE(std::get<std::string>(calculator->Saved().SavedThickness),
+           std::string("0.010"));
+
+  PressOkInAboutBox();
+  QVERIFY(QTest::qWaitForWindowActive(calculator));
+  QCOMPARE(FocusName(), QString("cboPower"));
+  QVERIFY(recorder_->messages.isEmpty());
+}
+
+void CalculatorWindowBehaviourTest::scenario_data() {
+  QTest::addColumn<Scenario>("steps");
+  const QString material = "cboMaterial";
+  const QString power = "cboPower";
+  const QString thickness = "txtThickness";
+
+  QTest::newRow("layers and back, saved entries restored") << Scenario{
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Airbag Material",
+       .result = "1,872",
+       .thickness = "1",
+       .power = "240",
+       .caption = kLayers,
+       .savedLayers = "1"},
+      {.act = Act::PickWithKeys,
+       .target = material,
+       .text = "ABS",
+       .result = "4,811",
+       .thickness = "0.010",
+       .caption = kInches},
+  };
+  QTest::newRow("layer count rounded down and kept per mode") << Scenario{
+      {.act = Act::PickWithKeys,
+       .target = material,
+       .text = "Airbag Material",
+       .result = "1,872"},
+      {.act = Act::Type, .target = thickness, .text = "2.7", .result = "1,872"},
+      {.act = Act::Enter, .result = "962.3", .thickness = "2"},
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "PVC",
+       .result = "4,210",
+       .messages = {kFumePrompt},
+       .thickness = "0.010",
+       .caption = kInches},
+      {.act = Act::PickWithKeys,
+       .target = material,
+       .text = "Airbag Material",
+       .result = "962.3",
+       .thickness = "2",
+       .caption = kLayers},
+  };
+  QTest::newRow("steel above 240 W, lowered for wood") << Scenario{
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Steel - Mild",
+       .result = "317.8"},
+      {.act = Act::PickWithMouse,
+       .target = power,
+       .text = "400",
+       .result = "430.4"},
+      {.act = Act::Type, .target = thickness, .text = "0.2", .result = "430.4"},
+      {.act = Act::Enter, .result = "24.89"},
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Wood",
+       .result = "82.78",
+       .thickness = "0.2",
+       .power = "240"},
+  };
+  QTest::newRow("stainless keeps 400 W") << Scenario{
+      {.act = Act::PickWithKeys,
+       .target = material,
+       .text = "Steel - Mild",
+       .result = "317.8"},
+      {.act = Act::PickWithKeys,
+       .target = power,
+       .text = "400",
+       .result = "430.4"},
+      {.act = Act::Type, .target = thickness, .text = "0.2", .result = "430.4"},
+      {.act = Act::KeypadEnter, .result = "24.89"},
+      {.act = Act::PickWithKeys,
+       .target = material,
+       .text = "Steel - Stainless",
+       .result = "",
+       .messages = {ThicknessPrompt("0.001", "0.1046")},
+       .thickness = "0.2",
+       .power = "400"},
+  };
+  QTest::newRow("typed power above the limit, lowered by a new material")
+      << Scenario{
+             {.act = Act::Type,
+              .target = power,
+              .text = "400",
+              .result = "4,811"},
+             {.act = Act::Enter,
+              .result = "",
+              .messages = {PowerPrompt("ABS", "1", "240")},
+              .power = "400"},
+             {.act = Act::PickWithMouse,
+              .target = material,
+              .text = "Acrylic",
+              .result = "8,286",
+              .power = "240"},
+         };
+  QTest::newRow("rejected thickness gives way to the saved one") << Scenario{
+      {.act = Act::Type, .target = thickness, .text = "5", .result = "4,811"},
+      {.act = Act::Enter,
+       .result = "",
+       .messages = {ThicknessPrompt("0.002", "1.25")},
+       .thickness = "5",
+       .savedThickness = "0.010"},
+      // Leaving the box for the list checks the thickness again.
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Acrylic",
+       .result = "8,286",
+       .messages = {ThicknessPrompt("0.002", "1.25")},
+       .thickness = "0.010"},
+  };
+  QTest::newRow("typed thickness carried to the new material") << Scenario{
+      {.act = Act::Type,
+       .target = thickness,
+       .text = "0.02",
+       .result = "4,811"},
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Acrylic",
+       .result = "3,184",
+       .thickness = "0.02",
+       .savedThickness = "0.02"},
+  };
+  QTest::newRow("leaving a rejected thickness moves the focus on") << Scenario{
+      {.act = Act::Type, .target = thickness, .text = "5", .result = "4,811"},
+      {.act = Act::Tab,
+       .result = "",
+       .messages = {ThicknessPrompt("0.002", "1.25")},
+       .thickness = "5",
+       .focus = power},
+      {.act = Act::Type, .target = thickness, .text = "6", .result = ""},
+      {.act = Act::BackTab,
+       .result = "",
+       .messages = {ThicknessPrompt("0.002", "1.25")},
+       .thickness = "6",
+       .focus = material},
+      {.act = Act::Type, .target = thickness, .text = "0.02", .result = ""},
+      {.act = Act::ClickInto,
+       .target = power,
+       .result = "1,887",
+       .thickness = "0.02",
+       .focus = power},
+      // Tab between the lists, and clicks into the thickness box,
+      // check nothing.
+      {.act = Act::Tab, .result = "1,887", .focus = material},
+      {.act = Act::Tab, .result = "1,887", .focus = thickness},
+      {.act = Act::Type, .target = thickness, .text = "7", .result = "1,887"},
+  };
+  QTest::newRow("power clamp compares numbers") << Scenario{
+      {.act = Act::Type, .target = power, .text = "240.5", .result = "4,811"},
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Rubber",
+       .result = "4,777",
+       .power = "240"},
+      {.act = Act::Type, .target = power, .text = "abc", .result = "4,777"},
+      {.act = Act::PickWithKeys,
+       .target = material,
+       .text = "Rubber",
+       .result = "",
+       .messages = {PowerPrompt("Rubber", "1", "240")},
+       .power = "abc"},
+  };
+  QTest::newRow("power clamp with numbers beyond a double") << Scenario{
+      {.act = Act::Type, .target = power, .text = Huge(""), .result = "4,811"},
+      {.act = Act::Enter, .result = ""},
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Rubber",
+       .result = "4,777",
+       .power = "240"},
+      {.act = Act::Type, .target = power, .text = Huge("-"), .result = "4,777"},
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Wood",
+       .result = "",
+       .power = Huge("-")},
+  };
+  QTest::newRow("power below the new material's limits stays") << Scenario{
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Airbag Material",
+       .result = "1,872"},
+      {.act = Act::Type, .target = power, .text = "25", .result = "1,872"},
+      {.act = Act::Enter,
+       .result = "",
+       .messages = {PowerPrompt("Airbag Material", "50", "240")}},
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Steel - Mild",
+       .result = "",
+       .messages = {PowerPrompt("Steel - Mild", "240", "400")},
+       .thickness = "0.010",
+       .power = "25"},
+  };
+  QTest::newRow("layer count outside 1 to 8") << Scenario{
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "Airbag Material",
+       .result = "1,872"},
+      {.act = Act::Type, .target = thickness, .text = "0.5", .result = "1,872"},
+      {.act = Act::Enter,
+       .result = "",
+       .messages = {kLayerPrompt},
+       .thickness = "0",
+       .savedLayers = "1"},
+  };
+  QTest::newRow("every Enter and every choice calculates once") << Scenario{
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "PVC",
+       .result = "4,210",
+       .messages = {kFumePrompt}},
+      {.act = Act::PickWithMouse,
+       .target = material,
+       .text = "PVC",
+       .result = "4,210",
+       .messages = {kFumePrompt}},
+      {.act = Act::PickWithKeys,
+       .target = material,
+       .text = "PVC",
+       .result = "4,210",
+       .messages = {kFumePrompt}},
+      {.act = Act::Enter,
+       .result = "4,210",
+       .messages = {kFumePrompt},
+       .focus = material},
+      // Typing alone computes nothing, and a typed text that matches
+      // an item chooses nothing on Enter.
+      {.act = Act::Type, .target = power, .text = "100", .result = "4,210"},
+      {.act = Act::Enter,
+       .result = "1,754",
+       .messages = {kFumePrompt},
+       .power = "100"},
+      {.act = Act::KeypadEnter, .result = "1,754", .messages = {kFumePrompt}},
+      {.act = Act::PickWithMouse,
+       .target = power,
+       .text = "100",
+       .result = "1,754",
+       .messages = {kFumePrompt}},
+      {.act = Act::Type,
+       .target = thickness,
+       .text = "0.010",
+       .result = "1,754"},
+      {.act = Act::Enter,
+       .result = "1,754",
+       .messages = {kFumePrompt},
+       .focus = thickness},
+      {.act = Act::Tab,
+       .result = "1,754",
+       .messages = {kFumePrompt},
+       .focus = power},
+      {.act = Act::Tab, .result = "1,754", .focus = material},
+  };
+}
+
+void CalculatorWindowBehaviourTest::scenario() {
+  QFETCH(Scenario, steps);
+  for (qsizetype i = 0; i < steps.size(); ++i) {
+    const QString result_before = Text("lblSpeed");
+    recorder_->messages.clear();
+    Perform(steps.at(i));
+    if (!recorder_->messages.isEmpty()) {
+      QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+    }
+    if (!QTest::currentTestFailed()) Check(steps.at(i), result_before);
+    if (QTest::currentTestFailed()) {
+      qWarning("in step %lld", static_cast<long long>(i + 1));
+      return;
+    }
+  }
+  // Nothing typed ever joins the power list.
+  auto* power = Control<QComboBox>("cboPower");
+  QStringList items;
+  for (int i = 0; i < power->count(); ++i) items << power->itemText(i);
+  QCOMPARE(items, kPowerItems);
+}
+
+void CalculatorWindowBehaviourTest::helpAboutShowsTheOneAboutBox() {
+  QVERIFY(LoadedAboutBox() == nullptr);
+  PressKey(Qt::Key_H, Qt::AltModifier);
+  PressKey(Qt::Key_A);
+  QPointer<AboutBox> about = LoadedAboutBox();
+  QVERIFY(about != nullptr);
+  QTRY_VERIFY(about->isVisible());
+  QVERIFY(about->parentWidget() == nullptr);
+  QVERIFY(!about->isModal());
+
+  Calculator()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  PressKey(Qt::Key_H, Qt::AltModifier);
+  PressKey(Qt::Key_A);
+  QCOMPARE(LoadedAboutBox(), about.data());
+  QVERIFY(about->isVisible());
+  QVERIFY(recorder_->messages.isEmpty());
+}
+
+void CalculatorWindowBehaviourTest::exitEndsAtOnceWithTheAboutBoxOpen() {
+  // A rejected thickness typed and not yet calculated: neither leaving the
+  // box for the menu nor the end of the application checks it.
+  ClickInto("txtThickness");
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  TypeText("5");
+  PressKey(Qt::Key_H, Qt::AltModifier);
+  PressKey(Qt::Key_A);
+  QPointer<AboutBox> about = LoadedAboutBox();
+  QTRY_VERIFY(about != nullptr && about->isVisible());
+  QPointer<CalculatorWindow> calculator = Calculator();
+  calculator->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(calculator));
+
+  const int status = RunEventLoop([this] {
+    PressKey(Qt::Key_F, Qt::AltModifier);
+    PressKey(Qt::Key_X);
+  });
+  QCOMPARE(status, 0);
+  QVERIFY(calculator == nullptr || calculator->isHidden());
+  QVERIFY(about == nullptr || about->isHidden());
+  QVERIFY(recorder_->messages.isEmpty());
+  if (calculator) QCOMPARE(Text("lblSpeed"), Localised("4,811"));
+}
+
+void CalculatorWindowBehaviourTest::
+    closingTheCalculatorKeepsTheAboutBoxWorking() {
+  constexpr int kStillRunning = 42;
+  const int status = RunEventLoop([this] {
+    const auto finish =
+        qScopeGuard([] { QCoreApplication::exit(kStillRunning); });
+    PickWithMouse("cboMaterial", "Airbag Material");
+    PressKey(Qt::Key_H, Qt::AltModifier);
+    PressKey(Qt::Key_A);
+    QTRY_VERIFY(LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible());
+
+    Calculator()->close();
+    QTRY_VERIFY(LoadedCalculatorWindow() == nullptr);
+    QTest::qWait(50);
+    QVERIFY(LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible());
+
+    // OK loads the calculator anew, from its defaults.
+    PressOkInAboutBox();
+    QTRY_VERIFY(Calculator() != nullptr && Calculator()->isVisible());
+    QTRY_VERIFY(LoadedAboutBox() == nullptr || !LoadedAboutBox()->isVisible());
+    QCOMPARE(Text("cboMaterial"), QString("ABS"));
+    QCOMPARE(Text("Label2"), kInches);
+    QCOMPARE(Text("txtThickness"), QString("0.010"));
+    QCOMPARE(Text("lblSpeed"), Localised("4,811"));
+    QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+    QCOMPARE(FocusName(), QString("cboPower"));
+  });
+  QCOMPARE(status, kStillRunning);
+  QVERIFY(recorder_->messages.isEmpty());
+}
+
+void CalculatorWindowBehaviourTest::numberFormatFollowsTheLocale_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("formatted");  // 1234567.891 at 3 decimals
+  QLocale plain("en_US");
+  plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  QTest::newRow("en_US") << QLocale("en_US") << "1,234,567.891";
+  QTest::newRow("de_DE") << QLocale("de_DE") << "1.234.567,891";
+  QTest::newRow("hi_IN") << QLocale("hi_IN") << "12,34,567.891";
+  QTest::newRow("fr_FR") << QLocale("fr_FR")
+                         << QString("1\u202F234\u202F567,891");
+  QTest::newRow("no grouping") << plain << "1234567.891";
+}
+
+void CalculatorWindowBehaviourTest::numberFormatFollowsTheLocale() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, formatted);
+  const NumberFormat format = QtNumberFormat::FormatOf(locale);
+  QCOMPARE(QString::fromStdString(FormatFixed(1234567.891, 3, format)),
+           formatted);
+}
+
+}  // namespace brevalon
+
+QTEST_MAIN(brevalon::CalculatorWindowBehaviourTest)
+#include "calculator_window_behaviour_test.moc"
