@@ -7,7 +7,8 @@ BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
 BREVALON_TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev
   binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream)
 BREVALON_BENCH_PACKAGES=(libbenchmark-dev)
-BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
+BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
+  imagemagick openbox fonts-dejavu-core)
 
 brevalon_root() {
   cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd
