@@ -115,6 +115,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Laser Cutting Calculator");
   BuildControls();
+  TieCaptionsToControls();
   BuildMenus();
   SetTabOrder();
   ConnectHandlers();
@@ -207,6 +208,21 @@ void CalculatorWindow::BuildControls() {
       "This is the approximate cutting speed in inches per minute.");
 }
 
+// Each caption names the control beside it for assistive technology, both as
+// the control's name and as the label it is read with. No caption has an
+// access key, so tying a caption to its control adds no shortcut.
+void CalculatorWindow::TieCaptionsToControls() {
+  const std::array<std::pair<QLabel*, QWidget*>, 4> pairs{
+      {{Label1_, cboMaterial_},
+       {Label2_, txtThickness_},
+       {Label3_, cboPower_},
+       {Label4_, lblSpeed_}}};
+  for (const auto& [caption, control] : pairs) {
+    caption->setBuddy(control);
+    control->setAccessibleName(caption->text());
+  }
+}
+
 // A white caption over the background picture, breaking between words where
 // it does not fit its width.
 QLabel* CalculatorWindow::AddCaption(const char* name, const QString& text,
@@ -293,7 +309,11 @@ void CalculatorWindow::SetThicknessText(const std::string& text) {
 }
 
 void CalculatorWindow::SetResultText(const std::string& text) {
-  lblSpeed_->setText(FromUtf8(text));
+  const QString result = FromUtf8(text);
+  lblSpeed_->setText(result);
+  // The field is named after its caption, so its reading reaches assistive
+  // technology as the description, which also announces each new result.
+  lblSpeed_->setAccessibleDescription(result);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -365,10 +385,10 @@ void CalculatorWindow::txtThickness_Validate() {
 
 void CalculatorWindow::cboMaterial_Click() {
   if (MaterialText() == kLayeredMaterial) {
-    Label2_->setText(kLayersCaption);
+    SetThicknessCaption(kLayersCaption);
     SetThicknessText(NumberToText(saved_.SavedLayers));
   } else {
-    Label2_->setText(kInchesCaption);
+    SetThicknessCaption(kInchesCaption);
     SetThicknessText(NumberToText(saved_.SavedThickness));
   }
   ClampPower();
@@ -396,6 +416,12 @@ void CalculatorWindow::CalcSpeed() {
 void CalculatorWindow::ChooseMaterial(const QString& name) {
   cboMaterial_->setCurrentIndex(
       cboMaterial_->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void CalculatorWindow::SetThicknessCaption(const QString& caption) {
+  Label2_->setText(caption);
+  // Renamed along with its caption, so a screen reader hears the new mode.
+  txtThickness_->setAccessibleName(caption);
 }
 
 // Keeps the list's chosen item in step with the text, so the arrow keys move

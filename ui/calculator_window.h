@@ -52,6 +52,7 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
 
  private:
   void BuildControls();
+  void TieCaptionsToControls();
   void BuildMenus();
   void SetTabOrder();
   void ConnectHandlers();
@@ -74,6 +75,7 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   bool IsList(const QWidget* widget) const;
   void CalcSpeed();
   void ChooseMaterial(const QString& name);
+  void SetThicknessCaption(const QString& caption);
   void SetPowerText(const QString& text);
   void ClampPower();
 
