@@ -43,8 +43,17 @@ struct CalcCase {
   std::string rejection;  // empty: none
 };
 
+// Long texts are shortened so that test names stay readable.
+std::string Shown(const std::string& text) {
+  constexpr std::size_t kLongest = 12;
+  if (text.size() <= kLongest) return text;
+  return text.substr(0, kLongest) + "...(" + std::to_string(text.size()) +
+         " chars)";
+}
+
 void PrintTo(const CalcCase& c, std::ostream* os) {
-  *os << "(" << c.material << ", " << c.power << ", " << c.thickness << ")";
+  *os << "(" << Shown(c.material) << ", " << Shown(c.power) << ", "
+      << Shown(c.thickness) << ")";
 }
 
 class CalcSpeedResultTest : public ::testing::TestWithParam<CalcCase> {};
