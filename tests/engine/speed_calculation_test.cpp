@@ -45,7 +45,7 @@ struct CalcCase {
 
 // Long texts are shortened so that test names stay readable.
 std::string Shown(const std::string& text) {
-  constexpr std::size_t kLongest = 12;
+  constexpr std::size_t kLongest = 24;
   if (text.size() <= kLongest) return text;
   return text.substr(0, kLongest) + "...(" + std::to_string(text.size()) +
          " chars)";
