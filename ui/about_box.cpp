@@ -57,20 +57,24 @@ QString VersionText() {
                    NumberToText(AppIdentity.Revision));
 }
 
-// "MS Sans Serif" 9.75 pt, as a pixel size so that the title keeps fitting its
-// 23-pixel label at any font dpi. Where that face is missing, the next sans
-// serif face in the list stands in for it.
-QFont TitleFont(QFont font) {
+// Sans serif faces, the classic dialog face first; where it is missing the
+// next one in the list stands in for it.
+QFont DialogFace(QFont font, double points) {
   font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
-                    "DejaVu Sans"});
+                    "Arial", "DejaVu Sans"});
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(PointsToPixels(9.75));
+  // A pixel size, so that the texts keep fitting their labels at any font dpi.
+  font.setPixelSize(PointsToPixels(points));
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
   return font;
 }
+
+// The dialog font: 8.25 pt, in which the three paragraphs fit their label.
+constexpr double kDialogPoints = 8.25;
+constexpr double kTitlePoints = 9.75;
 
 void SetBlackText(QWidget* widget) {
   QPalette palette = widget->palette();
@@ -95,6 +99,7 @@ AboutBox::AboutBox(QWidget* parent)
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(TwipsToPixels(4665), TwipsToPixels(3420));
+  setFont(DialogFace(font(), kDialogPoints));
   CreateControls();
   WatchGreeting();
 }
@@ -111,7 +116,7 @@ void AboutBox::CreateControls() {
 
   lblTitle_ = CreateLabel("lblTitle", 90, 105, 4485, 345);
   lblTitle_->setText("Velmor Laser Cutting Calculator");
-  lblTitle_->setFont(TitleFont(lblTitle_->font()));
+  lblTitle_->setFont(DialogFace(lblTitle_->font(), kTitlePoints));
   SetBlackText(lblTitle_);
 
   lblVersion_ = CreateLabel("lblVersion", 90, 540, 4485, 345);

@@ -1,5 +1,7 @@
 #include "ui/qt_message_service.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QString>
 
@@ -27,6 +29,8 @@ void QtMessageService::ShowMessage(const std::string& prompt, MessageIcon icon,
                                            : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
+  // Some desktop styles put a tick on the button; the box has a plain OK.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
 }
 

@@ -98,6 +98,7 @@ class AboutBoxTest : public QObject {
   void layout_data();
   void layout();
   void texts();
+  void everyWordIsShown();
   void showWhileOpenKeepsTexts();
   void okShowsCalculatorFirst_data();
   void okShowsCalculatorFirst();
@@ -161,6 +162,19 @@ void AboutBoxTest::texts() {
   QVERIFY(!description->text().contains(QLatin1Char('\n')));
   // The carriage returns are shown as line breaks.
   QVERIFY(qobject_cast<WrappingLabel*>(description) != nullptr);
+}
+
+// Each label shows its whole text in the fonts the box uses: nothing but the
+// empty lines after the last paragraph falls below a label's bottom edge.
+void AboutBoxTest::everyWordIsShown() {
+  ShowAboutBox();
+  for (const char* name : {"lblTitle", "lblVersion", "lblDescription"}) {
+    auto* label = LoadedAboutBox()->findChild<QLabel*>(name);
+    const QString words = WrappingLabel::DisplayText(label->text()).trimmed();
+    const QRect needed = label->fontMetrics().boundingRect(
+        label->contentsRect(), Qt::TextWordWrap, words);
+    QVERIFY2(needed.height() <= label->contentsRect().height(), name);
+  }
 }
 
 void AboutBoxTest::showWhileOpenKeepsTexts() {
