@@ -112,7 +112,7 @@ QString Localised(const QString& us) {
 QString Huge(const QString& sign) { return sign + QString(400, '9'); }
 
 // The message boxes shown while it runs: each is read, then closed with its
-// OK button, the way the user would.
+// OK button, the way the user would: by mouse, or by keyboard with Enter.
 class MessageRecorder : public QObject {
  public:
   struct Message {
@@ -129,6 +129,7 @@ class MessageRecorder : public QObject {
   }
 
   QList<Message> messages;
+  bool close_with_enter = false;
 
   QStringList Prompts() const {
     QStringList prompts;
@@ -148,7 +149,11 @@ class MessageRecorder : public QObject {
                      box->parentWidget() == calculator &&
                          box->windowModality() == Qt::ApplicationModal,
                      result ? result->text() : QString()});
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    if (close_with_enter) {
+      QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
     // The desktop hands the activation back to the window the message was
     // over; the offscreen platform leaves that to the test.
     if (calculator != nullptr) {
@@ -177,6 +182,7 @@ class CalculatorWindowBehaviourTest : public QObject {
   void helpAboutShowsTheOneAboutBox();
   void exitEndsAtOnceWithTheAboutBoxOpen();
   void closingTheCalculatorKeepsTheAboutBoxWorking();
+  void wholeSessionByKeyboard();
   void numberFormatFollowsTheLocale_data();
   void numberFormatFollowsTheLocale();
 
@@ -218,8 +224,10 @@ void CalculatorWindowBehaviourTest::init() {
   recorder_.emplace();
   LoadCalculatorWindow();
   QVERIFY(Calculator() != nullptr);
-  if (QTest::currentTestFunction() ==
-      QByteArray("startUpComputesHidesAndGreets")) {
+  // These two answer the greeting themselves.
+  const QByteArray test = QTest::currentTestFunction();
+  if (test == "startUpComputesHidesAndGreets" ||
+      test == "wholeSessionByKeyboard") {
     return;
   }
   PressOkInAboutBox();
@@ -356,6 +364,8 @@ void CalculatorWindowBehaviourTest::Perform(const Step& step) {
 
 void CalculatorWindowBehaviourTest::Check(const Step& step,
                                           const QString& result_before) {
+  // Prompts are compared as written in every locale: under a decimal comma
+  // their limits (0.002 to 1.25) keep the point, as typed numbers do.
   QCOMPARE(recorder_->Prompts(), step.messages);
   for (const auto& message : recorder_->messages) {
     const bool fumes = message.text == kFumePrompt;
@@ -782,6 +792,62 @@ void CalculatorWindowBehaviourTest::
   });
   QCOMPARE(status, kStillRunning);
   QVERIFY(recorder_->messages.isEmpty());
+}
+
+// Everything a session needs, without a mouse: the greeting's OK, choices
+// made with the arrow keys in the closed lists, a typed thickness, a message
+// closed with Enter, the About box from the Help menu and away with Esc, and
+// File, Exit.
+void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
+  recorder_->close_with_enter = true;
+  QPointer<AboutBox> about = LoadedAboutBox();
+  QVERIFY(QTest::qWaitForWindowActive(about));
+  QTest::keyClick(about->windowHandle(), Qt::Key_Space);
+  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  QCOMPARE(FocusName(), QString("cboPower"));
+
+  // An arrow key in the closed material list chooses the next item.
+  PressKey(Qt::Key_Tab);
+  PressKey(Qt::Key_Down);
+  QCOMPARE(Text("cboMaterial"), QString("Acrylic"));
+  QCOMPARE(Text("lblSpeed"), Localised("8,286"));
+
+  PressKey(Qt::Key_Tab);
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  TypeText("0.02");
+  PressKey(Qt::Key_Return);
+  QCOMPARE(Text("lblSpeed"), Localised("3,184"));
+
+  // So does one in the closed power list.
+  PressKey(Qt::Key_Tab);
+  QCOMPARE(FocusName(), QString("cboPower"));
+  PressKey(Qt::Key_Down);
+  QCOMPARE(recorder_->Prompts(),
+           QStringList{PowerPrompt("Acrylic", "1", "240")});
+  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  QCOMPARE(Text("cboPower"), QString("400"));
+  QCOMPARE(Text("lblSpeed"), QString());
+  PressKey(Qt::Key_Up);
+  QCOMPARE(Text("cboPower"), QString("240"));
+  QCOMPARE(Text("lblSpeed"), Localised("3,184"));
+
+  PressKey(Qt::Key_H, Qt::AltModifier);
+  PressKey(Qt::Key_A);
+  about = LoadedAboutBox();
+  QVERIFY(about != nullptr);
+  QVERIFY(QTest::qWaitForWindowActive(about));
+  QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+  QTRY_VERIFY(about == nullptr || about->isHidden());
+  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+
+  QPointer<CalculatorWindow> calculator = Calculator();
+  const int status = RunEventLoop([this] {
+    PressKey(Qt::Key_F, Qt::AltModifier);
+    PressKey(Qt::Key_X);
+  });
+  QCOMPARE(status, 0);
+  QVERIFY(calculator == nullptr || calculator->isHidden());
+  QCOMPARE(recorder_->messages.size(), 1);
 }
 
 void CalculatorWindowBehaviourTest::numberFormatFollowsTheLocale_data() {
