@@ -21,6 +21,16 @@ QString VersionText() {
   return QString::fromStdString(version);
 }
 
+// The 32-pixel icon, with larger renders of the same drawing that scaled
+// displays and the desktop pick from instead of enlarging it.
+QIcon WindowIcon() {
+  QIcon icon(":/brevalon/brevalon.ico");
+  for (const char* size : {"64", "128", "256"}) {
+    icon.addFile(QString(":/brevalon/icons/brevalon-%1.png").arg(size));
+  }
+  return icon;
+}
+
 }  // namespace
 
 void ApplyApplicationIdentity() {
@@ -29,7 +39,7 @@ void ApplyApplicationIdentity() {
                         static_cast<qsizetype>(AppIdentity.Title.size())));
   QApplication::setApplicationVersion(VersionText());
   QGuiApplication::setDesktopFileName(kDesktopFileName);
-  QApplication::setWindowIcon(QIcon(":/brevalon/brevalon.ico"));
+  QApplication::setWindowIcon(WindowIcon());
 }
 
 }  // namespace brevalon

@@ -215,7 +215,10 @@ void CalculatorWindowBehaviourTest::initTestCase() {
   QCOMPARE(QApplication::applicationVersion(), QString("1.1.1"));
   QCOMPARE(QGuiApplication::desktopFileName(),
            QString("example.velmor.Brevalon"));
-  QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
+  // The 32-pixel icon and larger renders for scaled displays.
+  const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+  QVERIFY(sizes.contains(QSize(32, 32)));
+  QVERIFY(sizes.contains(QSize(256, 256)));
 }
 
 // Every test starts the way the program does, and has the About box's OK
