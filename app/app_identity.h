@@ -2,6 +2,7 @@
 #define BREVALON_APP_APP_IDENTITY_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace brevalon {
@@ -17,6 +18,9 @@ struct AppIdentityRecord {
 
 inline constexpr AppIdentityRecord AppIdentity{"Brevalon", 1, 1, 1,
                                                "Brevalon 1 1 0"};
+
+// The version as the user reads it: Major.Minor.Revision, "1.1.1".
+std::string AppVersionText();
 
 }  // namespace brevalon
 

@@ -6,20 +6,12 @@
 #include <string>
 
 #include "app/app_identity.h"
-#include "engine/number_text.h"
 
 namespace brevalon {
 namespace {
 
 // The identity the desktop knows the program by; the packaging uses it too.
 constexpr const char* kDesktopFileName = "example.velmor.Brevalon";
-
-QString VersionText() {
-  const std::string version = NumberToText(AppIdentity.Major) + "." +
-                              NumberToText(AppIdentity.Minor) + "." +
-                              NumberToText(AppIdentity.Revision);
-  return QString::fromStdString(version);
-}
 
 // The 32-pixel icon, with larger renders of the same drawing that scaled
 // displays and the desktop pick from instead of enlarging it.
@@ -34,10 +26,8 @@ QIcon WindowIcon() {
 }  // namespace
 
 void ApplyApplicationIdentity() {
-  QApplication::setApplicationName(
-      QString::fromUtf8(AppIdentity.Title.data(),
-                        static_cast<qsizetype>(AppIdentity.Title.size())));
-  QApplication::setApplicationVersion(VersionText());
+  QApplication::setApplicationName(QString::fromUtf8(AppIdentity.Title));
+  QApplication::setApplicationVersion(QString::fromStdString(AppVersionText()));
   QGuiApplication::setDesktopFileName(kDesktopFileName);
   QApplication::setWindowIcon(WindowIcon());
 }

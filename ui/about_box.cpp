@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "app/app_identity.h"
-#include "engine/number_text.h"
 #include "ui/calculator_window.h"
 #include "ui/twips.h"
 #include "ui/wrapping_label.h"
@@ -38,23 +37,13 @@ QPointer<AboutBox>& Instance() {
   return box;
 }
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString DescriptionText() {
   std::string text;
   text.append(kDescriptionParagraphs[0]).append(kParagraphEnd);
   text.append(kDescriptionParagraphs[1]).append(kParagraphEnd);
   text.append(kDescriptionParagraphs[2]).append(kMakerHost).append(".");
   text.append(kParagraphEnd);
-  return ToQString(text);
-}
-
-QString VersionText() {
-  return ToQString("Version " + NumberToText(AppIdentity.Major) + "." +
-                   NumberToText(AppIdentity.Minor) + "." +
-                   NumberToText(AppIdentity.Revision));
+  return QString::fromUtf8(text);
 }
 
 // Sans serif faces, the classic dialog face first; where it is missing the
@@ -136,8 +125,8 @@ WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
 
 void AboutBox::Load() {
   const QString description = DescriptionText();
-  setWindowTitle("About " + ToQString(AppIdentity.Title));
-  lblVersion_->setText(VersionText());
+  setWindowTitle("About " + QString::fromUtf8(AppIdentity.Title));
+  lblVersion_->setText("Version " + QString::fromStdString(AppVersionText()));
   lblDescription_->setText(description);
 }
 

@@ -70,10 +70,6 @@ QFont ArialFont(double points) {
   return font;
 }
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool IsEnterKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -281,7 +277,7 @@ void CalculatorWindow::Load() {
   SetThicknessText("0.010");
   key_preview_ = true;
   for (const std::string_view name : MaterialCatalogue::MaterialNames()) {
-    cboMaterial_->addItem(FromUtf8(name));
+    cboMaterial_->addItem(QString::fromUtf8(name));
   }
   ChooseMaterial("ABS");
   for (const char* power : kPowerValues) cboPower_->addItem(power);
@@ -305,11 +301,11 @@ std::string CalculatorWindow::ThicknessText() const {
 }
 
 void CalculatorWindow::SetThicknessText(const std::string& text) {
-  txtThickness_->setText(FromUtf8(text));
+  txtThickness_->setText(QString::fromUtf8(text));
 }
 
 void CalculatorWindow::SetResultText(const std::string& text) {
-  const QString result = FromUtf8(text);
+  const QString result = QString::fromUtf8(text);
   lblSpeed_->setText(result);
   // The field is named after its caption, so its reading reaches assistive
   // technology as the description, which also announces each new result.

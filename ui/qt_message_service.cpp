@@ -8,23 +8,16 @@
 #include "app/app_identity.h"
 
 namespace brevalon {
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 QtMessageService::QtMessageService(QWidget* owner) : owner_(owner) {}
 
 void QtMessageService::ShowMessage(const std::string& prompt, MessageIcon icon,
                                    const std::optional<std::string>& title) {
   QMessageBox box(owner_);
-  box.setWindowTitle(title ? FromUtf8(*title) : FromUtf8(AppIdentity.Title));
+  box.setWindowTitle(title ? QString::fromUtf8(*title)
+                           : QString::fromUtf8(AppIdentity.Title));
   // The prompts carry material names and typed numbers; none is markup.
   box.setTextFormat(Qt::PlainText);
-  box.setText(FromUtf8(prompt));
+  box.setText(QString::fromUtf8(prompt));
   box.setIcon(icon == MessageIcon::Warning ? QMessageBox::Warning
                                            : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
