@@ -13,13 +13,12 @@ namespace {
 // The identity the desktop knows the program by; the packaging uses it too.
 constexpr const char* kDesktopFileName = "example.velmor.Brevalon";
 
-// The 32-pixel icon, with larger renders of the same drawing that scaled
-// displays and the desktop pick from instead of enlarging it.
+// The 32-pixel icon, with a render of the same drawing at twice the size
+// that scaled displays pick instead of enlarging it. Larger renders are left
+// to the desktop's icon theme: decoding them here would slow the start.
 QIcon WindowIcon() {
   QIcon icon(":/brevalon/brevalon.ico");
-  for (const char* size : {"64", "128", "256"}) {
-    icon.addFile(QString(":/brevalon/icons/brevalon-%1.png").arg(size));
-  }
+  icon.addFile(":/brevalon/icons/brevalon-64.png");
   return icon;
 }
 

@@ -2,6 +2,7 @@
 #define BREVALON_UI_BACKGROUND_PICTURE_H_
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 namespace brevalon {
@@ -12,15 +13,17 @@ class BackgroundPicture : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BackgroundPicture(const QPixmap& picture, QWidget* parent = nullptr);
+  // `path` names the picture, which is read when it is first needed.
+  explicit BackgroundPicture(QString path, QWidget* parent = nullptr);
 
-  const QPixmap& Picture() const { return picture_; }
+  const QPixmap& Picture() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap picture_;
+  QString path_;
+  mutable QPixmap picture_;
 };
 
 }  // namespace brevalon

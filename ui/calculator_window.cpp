@@ -135,8 +135,7 @@ void CalculatorWindow::BuildControls() {
   setCentralWidget(client_);
 
   // Created first, so it lies beneath every other control.
-  Image1_ =
-      new BackgroundPicture(QPixmap(":/brevalon/background.bmp"), client_);
+  Image1_ = new BackgroundPicture(":/brevalon/background.bmp", client_);
   Image1_->setObjectName("Image1");
   Image1_->setGeometry(TwipsRect(-15, 0, 6615, 4815));
 

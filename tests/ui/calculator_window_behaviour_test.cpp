@@ -215,10 +215,10 @@ void CalculatorWindowBehaviourTest::initTestCase() {
   QCOMPARE(QApplication::applicationVersion(), QString("1.1.1"));
   QCOMPARE(QGuiApplication::desktopFileName(),
            QString("example.velmor.Brevalon"));
-  // The 32-pixel icon and larger renders for scaled displays.
+  // The 32-pixel icon and its render for displays scaled by 2.
   const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
   QVERIFY(sizes.contains(QSize(32, 32)));
-  QVERIFY(sizes.contains(QSize(256, 256)));
+  QVERIFY(sizes.contains(QSize(64, 64)));
 }
 
 // Every test starts the way the program does, and has the About box's OK
