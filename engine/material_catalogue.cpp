@@ -79,7 +79,7 @@ std::optional<MaterialSpec> MaterialCatalogue::LookupMaterial(
   }
   const auto row = std::find_if(
       kCatalogue.begin(), kCatalogue.end(),
-      [name](const MaterialSpec& spec) { return spec.Name == name; });
+      [name](const MaterialSpec& entry) { return entry.Name == name; });
   if (row == kCatalogue.end()) return std::nullopt;
   return *row;
 }

@@ -22,16 +22,16 @@ constexpr const char* kFumeTitle = "Hazardous Fumes!";
 // How a step of the calculation ended.
 enum class Step { Passed, Ended };
 
-std::string ThicknessPrompt(const MaterialSpec& spec) {
+std::string ThicknessPrompt(const MaterialSpec& row) {
   return "Please enter a thickness value in the range of " +
-         NumberToText(spec.ThicknessMin) + " to " +
-         NumberToText(spec.ThicknessMax) + " inches";
+         NumberToText(row.ThicknessMin) + " to " +
+         NumberToText(row.ThicknessMax) + " inches";
 }
 
-std::string PowerPrompt(const std::string& material, const MaterialSpec& spec) {
+std::string PowerPrompt(const std::string& material, const MaterialSpec& row) {
   return "For " + material +
          ", please select a laser power value in the range of " +
-         NumberToText(spec.PowerMin) + " to " + NumberToText(spec.PowerMax) +
+         NumberToText(row.PowerMin) + " to " + NumberToText(row.PowerMax) +
          " Watts";
 }
 
@@ -57,37 +57,37 @@ bool OutsideLimits(double value, double min, double max) {
 // The layer count is rounded down and written back on every run, also when
 // the check then rejects it.
 Step CheckLayers(CalculatorView& view, MessageService& messages,
-                 const MaterialSpec& spec) {
+                 const MaterialSpec& row) {
   const auto typed = TextToNumber(view.ThicknessText());
   if (!typed) return Fail(view);
   view.SetThicknessText(NumberToText(std::floor(*typed)));
   const auto layers = TextToNumber(view.ThicknessText());
   if (!layers) return Fail(view);
-  if (OutsideLimits(*layers, spec.ThicknessMin, spec.ThicknessMax)) {
+  if (OutsideLimits(*layers, row.ThicknessMin, row.ThicknessMax)) {
     return Reject(view, messages, kLayerPrompt);
   }
   return Step::Passed;
 }
 
 Step CheckInches(CalculatorView& view, MessageService& messages,
-                 const MaterialSpec& spec) {
+                 const MaterialSpec& row) {
   const auto thickness = TextToNumber(view.ThicknessText());
   if (!thickness) return Fail(view);
-  if (OutsideLimits(*thickness, spec.ThicknessMin, spec.ThicknessMax)) {
-    return Reject(view, messages, ThicknessPrompt(spec));
+  if (OutsideLimits(*thickness, row.ThicknessMin, row.ThicknessMax)) {
+    return Reject(view, messages, ThicknessPrompt(row));
   }
   return Step::Passed;
 }
 
-double Speed(const MaterialSpec& spec, double power, double thickness) {
-  switch (spec.Model) {
+double Speed(const MaterialSpec& row, double power, double thickness) {
+  switch (row.Model) {
     case ModelKind::Exponential:
-      return spec.A * std::exp(thickness * spec.B);
+      return row.A * std::exp(thickness * row.B);
     case ModelKind::PowerLaw:
     case ModelKind::LayerPowerLaw:
       break;
   }
-  return (spec.A * power) * std::pow(thickness, spec.B);
+  return (row.A * power) * std::pow(thickness, row.B);
 }
 
 // Decimals shown, chosen from the unrounded speed.
@@ -106,15 +106,15 @@ void Calculate(CalculatorView& view, SavedEntries& saved,
     view.SetResultText("");
     return;
   }
-  const auto spec = MaterialCatalogue::LookupMaterial(material, power_text);
-  if (!spec) {
+  const auto row = MaterialCatalogue::LookupMaterial(material, power_text);
+  if (!row) {
     view.SetResultText("");
     return;
   }
 
-  const bool layers = spec->ThicknessMode == ThicknessMode::Layers;
-  const Step thickness_step = layers ? CheckLayers(view, messages, *spec)
-                                     : CheckInches(view, messages, *spec);
+  const bool layers = row->ThicknessMode == ThicknessMode::Layers;
+  const Step thickness_step = layers ? CheckLayers(view, messages, *row)
+                                     : CheckInches(view, messages, *row);
   if (thickness_step == Step::Ended) return;
 
   // Saved before the power check: a rejected power keeps the accepted entry.
@@ -126,18 +126,18 @@ void Calculate(CalculatorView& view, SavedEntries& saved,
     Fail(view);
     return;
   }
-  if (OutsideLimits(*power, spec->PowerMin, spec->PowerMax)) {
-    Reject(view, messages, PowerPrompt(material, *spec));
+  if (OutsideLimits(*power, row->PowerMin, row->PowerMax)) {
+    Reject(view, messages, PowerPrompt(material, *row));
     return;
   }
 
-  if (spec->FumeWarning) {
+  if (row->FumeWarning) {
     messages.ShowMessage(kFumePrompt, MessageIcon::Warning, kFumeTitle);
   }
 
   // The thickness check passed on the same text, so it reads as a number.
   const double thickness = TextToNumber(accepted).value_or(0.0);
-  const double speed = Speed(*spec, *power, thickness);
+  const double speed = Speed(*row, *power, thickness);
   view.SetResultText(
       FormatFixed(speed, DecimalsFor(speed), formats.CurrentNumberFormat()));
 }

@@ -34,16 +34,16 @@ class SteelVariantTest : public ::testing::TestWithParam<SteelCase> {};
 // merely read as 400 do not.
 TEST_P(SteelVariantTest, PowerTextChoosesTheVariant) {
   const SteelCase& c = GetParam();
-  const auto spec = MaterialCatalogue::LookupMaterial(c.name, c.power_text);
-  ASSERT_TRUE(spec.has_value());
-  EXPECT_EQ(spec->ThicknessMin, 0.001);
-  EXPECT_EQ(spec->ThicknessMax, c.thickness_max);
-  EXPECT_EQ(spec->A, c.a);
-  EXPECT_EQ(spec->B, c.b);
-  EXPECT_EQ(spec->PowerMin, 240);
-  EXPECT_EQ(spec->PowerMax, 400);
-  EXPECT_EQ(spec->Model, ModelKind::Exponential);
-  EXPECT_FALSE(spec->FumeWarning);
+  const auto row = MaterialCatalogue::LookupMaterial(c.name, c.power_text);
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->ThicknessMin, 0.001);
+  EXPECT_EQ(row->ThicknessMax, c.thickness_max);
+  EXPECT_EQ(row->A, c.a);
+  EXPECT_EQ(row->B, c.b);
+  EXPECT_EQ(row->PowerMin, 240);
+  EXPECT_EQ(row->PowerMax, 400);
+  EXPECT_EQ(row->Model, ModelKind::Exponential);
+  EXPECT_FALSE(row->FumeWarning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,15 +72,15 @@ TEST(MaterialCatalogueTest, OtherMaterialsIgnoreThePowerText) {
 
 TEST(MaterialCatalogueTest, OnlyAirbagCountsLayersAndOnlyPvcWarns) {
   for (const auto name : MaterialCatalogue::MaterialNames()) {
-    const auto spec = MaterialCatalogue::LookupMaterial(name, "240");
-    ASSERT_TRUE(spec.has_value()) << name;
-    EXPECT_EQ(spec->Name, name);
-    EXPECT_EQ(spec->ThicknessMode == ThicknessMode::Layers,
+    const auto row = MaterialCatalogue::LookupMaterial(name, "240");
+    ASSERT_TRUE(row.has_value()) << name;
+    EXPECT_EQ(row->Name, name);
+    EXPECT_EQ(row->ThicknessMode == ThicknessMode::Layers,
               name == "Airbag Material")
         << name;
-    EXPECT_EQ(spec->FumeWarning, name == "PVC") << name;
-    EXPECT_GT(spec->A, 0) << name;
-    EXPECT_LT(spec->B, 0) << name;
+    EXPECT_EQ(row->FumeWarning, name == "PVC") << name;
+    EXPECT_GT(row->A, 0) << name;
+    EXPECT_LT(row->B, 0) << name;
   }
   const auto airbag = MaterialCatalogue::LookupMaterial("Airbag Material", "");
   EXPECT_EQ(airbag->ThicknessMin, 1);
