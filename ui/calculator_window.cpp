@@ -70,6 +70,18 @@ QFont ArialFont(double points) {
   return font;
 }
 
+// Names an input or the result field, places it and gives it the inputs'
+// font and its tooltip.
+template <typename Control>
+Control* PlaceInput(Control* control, const char* name, const QRect& box,
+                    const char* tooltip) {
+  control->setObjectName(name);
+  control->setGeometry(box);
+  control->setFont(ArialFont(kInputPoints));
+  control->setToolTip(tooltip);
+  return control;
+}
+
 bool IsEnterKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -144,33 +156,28 @@ void CalculatorWindow::BuildControls() {
   Label1_ = AddCaption("Label1", "Material Type",
                        TwipsRect(300, 1365, 2895, 375), kCaptionPoints);
 
-  cboMaterial_ = new SortedComboBox(client_);
-  cboMaterial_->setObjectName("cboMaterial");
-  cboMaterial_->setGeometry(TwipsRect(3480, 1320, 2595, 375));
-  cboMaterial_->setFont(ArialFont(kInputPoints));
-  cboMaterial_->setToolTip(
-      "Click on the drop down arrow to see the list of materials.");
+  cboMaterial_ =
+      PlaceInput(new SortedComboBox(client_), "cboMaterial",
+                 TwipsRect(3480, 1320, 2595, 375),
+                 "Click on the drop down arrow to see the list of materials.");
 
   Label2_ = AddCaption("Label2", kInchesCaption,
                        TwipsRect(300, 2055, 3735, 375), kCaptionPoints);
 
-  txtThickness_ = new QLineEdit(client_);
-  txtThickness_->setObjectName("txtThickness");
-  txtThickness_->setGeometry(TwipsRect(4290, 2055, 1800, 375));
-  txtThickness_->setFont(ArialFont(kInputPoints));
+  txtThickness_ = PlaceInput(
+      new QLineEdit(client_), "txtThickness", TwipsRect(4290, 2055, 1800, 375),
+      "Type in the desired material thickness value, then press <Enter>. ");
   txtThickness_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtThickness_->setMaxLength(std::numeric_limits<int>::max());
   txtThickness_->setText("0.010");
-  txtThickness_->setToolTip(
-      "Type in the desired material thickness value, then press <Enter>. ");
 
   Label3_ = AddCaption("Label3", "Laser Power (Watts)",
                        TwipsRect(300, 2805, 3855, 375), kCaptionPoints);
 
-  cboPower_ = new QComboBox(client_);
-  cboPower_->setObjectName("cboPower");
-  cboPower_->setGeometry(TwipsRect(4320, 2760, 1785, 375));
-  cboPower_->setFont(ArialFont(kInputPoints));
+  cboPower_ = PlaceInput(
+      new QComboBox(client_), "cboPower", TwipsRect(4320, 2760, 1785, 375),
+      "Click on the drop down arrow to see the list of laser power values, "
+      "or enter the desired value.");
   cboPower_->setEditable(true);
   // The power text is exactly what the user typed or picked.
   cboPower_->setInsertPolicy(QComboBox::NoInsert);
@@ -182,25 +189,19 @@ void CalculatorWindow::BuildControls() {
                       cboPower_, nullptr);
   QObject::disconnect(cboPower_->lineEdit(), &QLineEdit::returnPressed,
                       cboPower_, nullptr);
-  cboPower_->setToolTip(
-      "Click on the drop down arrow to see the list of laser power values, "
-      "or enter the desired value.");
 
   Label4_ = AddCaption("Label4", "Approximate Cutting Speed (Inches/Minute)",
                        TwipsRect(300, 3975, 4020, 750), kCaptionPoints);
 
-  lblSpeed_ = new QLabel(client_);
-  lblSpeed_->setObjectName("lblSpeed");
-  lblSpeed_->setGeometry(TwipsRect(4320, 3960, 1755, 375));
-  lblSpeed_->setFont(ArialFont(kInputPoints));
+  lblSpeed_ = PlaceInput(
+      new QLabel(client_), "lblSpeed", TwipsRect(4320, 3960, 1755, 375),
+      "This is the approximate cutting speed in inches per minute.");
   lblSpeed_->setFrameStyle(QFrame::Box | QFrame::Plain);
   lblSpeed_->setLineWidth(1);
   lblSpeed_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Opaque in the colour of a text entry, following the desktop's scheme.
   lblSpeed_->setBackgroundRole(QPalette::Base);
   lblSpeed_->setAutoFillBackground(true);
-  lblSpeed_->setToolTip(
-      "This is the approximate cutting speed in inches per minute.");
 }
 
 // Each caption names the control beside it for assistive technology, both as
