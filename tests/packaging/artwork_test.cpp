@@ -8,7 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "tests/app/binary_reader.h"
+#include "tests/packaging/binary_reader.h"
 
 namespace brevalon::packaging {
 namespace {

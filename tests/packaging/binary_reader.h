@@ -1,5 +1,5 @@
-#ifndef BREVALON_TESTS_APP_BINARY_READER_H_
-#define BREVALON_TESTS_APP_BINARY_READER_H_
+#ifndef BREVALON_TESTS_PACKAGING_BINARY_READER_H_
+#define BREVALON_TESTS_PACKAGING_BINARY_READER_H_
 
 #include <cstdint>
 #include <filesystem>
@@ -39,4 +39,4 @@ class BinaryReader {
 
 }  // namespace brevalon::packaging
 
-#endif  // BREVALON_TESTS_APP_BINARY_READER_H_
+#endif  // BREVALON_TESTS_PACKAGING_BINARY_READER_H_

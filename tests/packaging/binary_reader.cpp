@@ -1,4 +1,4 @@
-#include "tests/app/binary_reader.h"
+#include "tests/packaging/binary_reader.h"
 
 #include <fstream>
 #include <iterator>

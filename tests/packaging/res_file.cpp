@@ -1,4 +1,4 @@
-#include "tests/app/res_file.h"
+#include "tests/packaging/res_file.h"
 
 #include <stdexcept>
 

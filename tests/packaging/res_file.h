@@ -1,12 +1,12 @@
-#ifndef BREVALON_TESTS_APP_RES_FILE_H_
-#define BREVALON_TESTS_APP_RES_FILE_H_
+#ifndef BREVALON_TESTS_PACKAGING_RES_FILE_H_
+#define BREVALON_TESTS_PACKAGING_RES_FILE_H_
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/app/binary_reader.h"
+#include "tests/packaging/binary_reader.h"
 
 namespace brevalon::packaging {
 
@@ -44,4 +44,4 @@ class ResFile {
 
 }  // namespace brevalon::packaging
 
-#endif  // BREVALON_TESTS_APP_RES_FILE_H_
+#endif  // BREVALON_TESTS_PACKAGING_RES_FILE_H_

@@ -1,4 +1,4 @@
-#include "tests/app/version_node.h"
+#include "tests/packaging/version_node.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#ifndef BREVALON_TESTS_APP_VERSION_NODE_H_
-#define BREVALON_TESTS_APP_VERSION_NODE_H_
+#ifndef BREVALON_TESTS_PACKAGING_VERSION_NODE_H_
+#define BREVALON_TESTS_PACKAGING_VERSION_NODE_H_
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "tests/app/binary_reader.h"
+#include "tests/packaging/binary_reader.h"
 
 namespace brevalon::packaging {
 
@@ -38,4 +38,4 @@ class VersionNode {
 
 }  // namespace brevalon::packaging
 
-#endif  // BREVALON_TESTS_APP_VERSION_NODE_H_
+#endif  // BREVALON_TESTS_PACKAGING_VERSION_NODE_H_

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/app/binary_reader.h"
-#include "tests/app/res_file.h"
-#include "tests/app/version_node.h"
+#include "tests/packaging/binary_reader.h"
+#include "tests/packaging/res_file.h"
+#include "tests/packaging/version_node.h"
 
 namespace brevalon::packaging {
 namespace {
