@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/case_names.h"
+
 namespace brevalon {
 namespace {
 
@@ -58,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SteelCase{"Steel - Mild", "", 0.1046, 400, -23},
                       SteelCase{"Steel - Stainless", "400", 0.1046, 1000, -40},
                       SteelCase{"Steel - Stainless", "400.0", 0.1046, 425, -39},
-                      SteelCase{"Steel - Stainless", "abc", 0.1046, 425, -39}));
+                      SteelCase{"Steel - Stainless", "abc", 0.1046, 425, -39}),
+    [](const auto& info) {
+      return testing::CaseName({testing::MaterialNamePart(info.param.name),
+                                testing::NamePart(info.param.power_text)});
+    });
 
 TEST(MaterialCatalogueTest, OtherMaterialsIgnoreThePowerText) {
   for (const auto name : MaterialCatalogue::MaterialNames()) {

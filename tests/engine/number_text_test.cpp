@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/engine/case_names.h"
+
 namespace brevalon {
 namespace {
 
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextToNumberCase{"0000" + std::string(400, '0') + "7", 7},
         TextToNumberCase{"0." + std::string(400, '0') + "1", 0},
         TextToNumberCase{"-0." + std::string(400, '0') + "1", 0},
-        TextToNumberCase{"0." + std::string(5000, '3'), 1.0 / 3}));
+        TextToNumberCase{"0." + std::string(5000, '3'), 1.0 / 3}),
+    [](const auto& info) { return testing::NamePart(info.param.text); });
 
 TEST(TextToNumberTest, ReadsTheSmallestDoubles) {
   EXPECT_EQ(TextToNumber("0." + std::string(323, '0') + "5"),
@@ -92,10 +95,16 @@ TEST(NumberToTextTest, WholeNumbersAndSavedEntries) {
   EXPECT_EQ(NumberToText(SavedEntry{std::string(".5")}), ".5");
 }
 
+// A number format and the name its cases go by.
+struct Locale {
+  std::string name;
+  NumberFormat format;
+};
+
 struct FormatCase {
   double value;
   int decimals;
-  NumberFormat format;
+  Locale locale;
   std::string expected;
 };
 
@@ -103,14 +112,14 @@ class FormatFixedTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatFixedTest, RoundsAndGroups) {
   const auto& c = GetParam();
-  EXPECT_EQ(FormatFixed(c.value, c.decimals, c.format), c.expected);
+  EXPECT_EQ(FormatFixed(c.value, c.decimals, c.locale.format), c.expected);
 }
 
-const NumberFormat kUs{".", ",", 3, 3};
-const NumberFormat kGerman{",", ".", 3, 3};
-const NumberFormat kIndian{".", ",", 3, 2};
-const NumberFormat kNarrowSpace{",", "\u202F", 3, 3};
-const NumberFormat kUngrouped{".", "", 0, 0};
+const Locale kUs{"Us", {".", ",", 3, 3}};
+const Locale kGerman{"German", {",", ".", 3, 3}};
+const Locale kIndian{"Indian", {".", ",", 3, 2}};
+const Locale kNarrowSpace{"NarrowSpace", {",", "\u202F", 3, 3}};
+const Locale kUngrouped{"Ungrouped", {".", "", 0, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, FormatFixedTest,
@@ -129,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1234567.0, 1, kIndian, "12,34,567.0"},
         FormatCase{1234567.891, 3, kNarrowSpace, "1\u202F234\u202F567,891"},
         FormatCase{4811.397, 0, kUngrouped, "4811"},
-        FormatCase{2.5, 7, kUs, "2.500"}, FormatCase{2.6, -1, kUs, "3"}));
+        FormatCase{2.5, 7, kUs, "2.500"}, FormatCase{2.6, -1, kUs, "3"}),
+    [](const auto& info) {
+      const FormatCase& c = info.param;
+      return testing::CaseName({testing::NamePart(c.value),
+                                testing::NamePart(std::to_string(c.decimals)),
+                                c.locale.name});
+    });
 
 }  // namespace
 }  // namespace brevalon

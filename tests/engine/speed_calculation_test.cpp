@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "tests/engine/case_names.h"
 #include "tests/support/fake_calculator.h"
 
 namespace brevalon {
@@ -42,19 +43,6 @@ struct CalcCase {
   std::string result;
   std::string rejection;  // empty: none
 };
-
-// Long texts are shortened so that test names stay readable.
-std::string Shown(const std::string& text) {
-  constexpr std::size_t kLongest = 24;
-  if (text.size() <= kLongest) return text;
-  return text.substr(0, kLongest) + "...(" + std::to_string(text.size()) +
-         " chars)";
-}
-
-void PrintTo(const CalcCase& c, std::ostream* os) {
-  *os << "(" << Shown(c.material) << ", " << Shown(c.power) << ", "
-      << Shown(c.thickness) << ")";
-}
 
 class CalcSpeedResultTest : public ::testing::TestWithParam<CalcCase> {};
 
@@ -139,7 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"ABS", "240", "1" + std::string(400, '0'), "", ""},
         CalcCase{"ABS", "1" + std::string(400, '0'), "0.010", "", ""},
         CalcCase{"Airbag Material", "240", "9" + std::string(400, '9'), "",
-                 ""}));
+                 ""}),
+    [](const auto& info) {
+      const CalcCase& c = info.param;
+      return testing::CaseName({testing::MaterialNamePart(c.material),
+                                testing::NamePart(c.power),
+                                testing::NamePart(c.thickness)});
+    });
 
 TEST(CalcSpeedTest, PvcWarnsBeforeEveryResult) {
   FakeCalculator calc;
