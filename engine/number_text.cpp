@@ -4,15 +4,48 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
 namespace brevalon {
 namespace {
 
-// Room for the longest plain decimal text of a double: 309 integer digits of
-// the largest, or "0." and 340 fraction digits of the smallest, plus a sign.
-using NumberBuffer = std::array<char, 400>;
+using Limits = std::numeric_limits<double>;
+
+constexpr int kMostDecimals = 3;
+
+// Below 1, the shortest text that reads back exactly ends at most
+// max_digits10 - 1 places after the first digit of the smallest normal double,
+// at the 324th place; the subnormals below it lie about 4.9e-324 apart, so
+// that place tells them apart too.
+constexpr int kMostIntegerDigits = Limits::max_exponent10 + 1;
+constexpr int kMostFractionDigits =
+    (1 - Limits::min_exponent10) + (Limits::max_digits10 - 1);
+
+// The longest plain decimal text of a double, sign included: the largest
+// double with FormatFixed's decimals, or "0." and the most fraction digits.
+constexpr std::size_t kLongestNumberText =
+    1 +
+    std::max(kMostIntegerDigits + 1 + kMostDecimals, 2 + kMostFractionDigits);
+using NumberBuffer = std::array<char, kLongestNumberText>;
+
+// `value` in fixed notation: the shortest text that reads back exactly, or
+// the given count of decimals. Should a later change outgrow the buffer, the
+// caller gets an exception (CalcSpeed then shows no result) instead of
+// whatever the buffer held.
+template <typename... Decimals>
+std::string_view WriteFixed(NumberBuffer& buffer, double value,
+                            Decimals... decimals) {
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                    std::chars_format::fixed, decimals...);
+  if (result.ec != std::errc()) {
+    throw std::length_error("number text longer than its buffer");
+  }
+  return {buffer.data(), result.ptr};
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -84,10 +117,7 @@ std::optional<double> TextToNumber(std::string_view text) {
 std::string NumberToText(double value) {
   if (value == 0.0) value = 0.0;  // no "-0"
   NumberBuffer buffer;
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                    std::chars_format::fixed);
-  return std::string(buffer.data(), result.ptr);
+  return std::string(WriteFixed(buffer, value));
 }
 
 std::string NumberToText(const SavedEntry& entry) {
@@ -97,12 +127,9 @@ std::string NumberToText(const SavedEntry& entry) {
 
 std::string FormatFixed(double value, int decimals,
                         const NumberFormat& format) {
-  decimals = std::clamp(decimals, 0, 3);
+  decimals = std::clamp(decimals, 0, kMostDecimals);
   NumberBuffer buffer;
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                    std::chars_format::fixed, decimals);
-  std::string_view plain(buffer.data(), result.ptr);
+  std::string_view plain = WriteFixed(buffer, value, decimals);
 
   std::string text;
   if (!plain.empty() && plain.front() == '-') {

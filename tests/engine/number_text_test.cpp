@@ -71,14 +71,13 @@ TEST(NumberToTextTest, GivesTheShortestPlainText) {
 }
 
 TEST(NumberToTextTest, ReadsBackExactlyAndNeverUsesAnExponent) {
-  const double values[] = {0.1046,
-                           1.0 / 3,
-                           76373.12345678,
-                           1e300,
-                           -1e-300,
+  const double values[] = {0.1046, 1.0 / 3, 76373.12345678, 1e300, -1e-300,
                            std::numeric_limits<double>::max(),
                            std::numeric_limits<double>::denorm_min(),
-                           std::numeric_limits<double>::lowest()};
+                           std::numeric_limits<double>::lowest(),
+                           // The longest texts: 324 places after the point.
+                           -std::numeric_limits<double>::min(),
+                           -std::numeric_limits<double>::denorm_min()};
   for (double value : values) {
     const std::string text = NumberToText(value);
     EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
