@@ -1,186 +1,131 @@
 #include "resources/generator/icon_art.h"
 
+#include <QLinearGradient>
+#include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
+
+#include "resources/generator/laser_head.h"
+#include "resources/generator/light.h"
 
 namespace brevalon::art {
 namespace {
 
-constexpr double kNozzleTop = 0.08;
-constexpr double kCollarTop = 0.22;
-constexpr double kConeTop = 0.26;
-constexpr double kNozzleTip = 0.38;
-constexpr double kPlateTop = 0.69;
-constexpr double kPlateEdge = 0.78;
-constexpr double kPlateBottom = 0.87;
-constexpr double kImpactY = 0.735;
-constexpr double kKerfEnd = 0.20;
+constexpr qreal kHeadTop = 0.08;
+constexpr qreal kNozzleTip = 0.38;
+constexpr qreal kPlateTop = 0.69;
+constexpr qreal kPlateEdge = 0.78;
+constexpr qreal kPlateBottom = 0.87;
+constexpr qreal kImpactY = 0.735;
+constexpr qreal kKerfStart = 0.20;
 
 // The rays of the burst: angle from straight up (degrees) and length.
 struct Ray {
-  double angle;
-  double length;
+  qreal angle;
+  qreal length;
 };
-constexpr std::array<Ray, 7> kRays{{{-76, 0.17},
-                                    {-52, 0.24},
-                                    {-28, 0.16},
-                                    {24, 0.18},
-                                    {46, 0.25},
-                                    {68, 0.15},
-                                    {84, 0.21}}};
+constexpr Ray kRays[] = {{-76, 0.17}, {-52, 0.24}, {-28, 0.16}, {24, 0.18},
+                         {46, 0.25},  {68, 0.15},  {84, 0.21}};
 
 }  // namespace
 
 IconArt::IconArt(int size, Tile tile)
     : size_(size),
       tile_(tile),
-      pixel_(1.0 / size),
-      // The beam's centre on a pixel's centre, so its core stays sharp.
-      beam_x_(0.5 + 0.5 / size) {}
+      // The beam on a pixel column's centre, so that its core stays sharp.
+      impact_(0.5 + 0.5 / size, kImpactY) {}
 
-double IconArt::Wide(double units) const { return std::max(units, pixel_); }
+qreal IconArt::Wide(qreal units) const { return std::max(units, 1.0 / size_); }
 
-Raster IconArt::Render() const {
-  const int samples = std::max(4, 256 / size_);
-  return Raster::Render(size_, size_, samples, [&](double x, double y) {
-    return At({x / size_, y / size_});
-  });
+QImage IconArt::Draw() const {
+  QImage icon(size_, size_, QImage::Format_ARGB32_Premultiplied);
+  icon.fill(Qt::transparent);
+  QPainter painter(&icon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size_, size_);
+  // Everything stays inside the tile; its outline cuts glows and rays.
+  painter.setClipPath(TileOutline());
+  DrawGround(painter);
+  DrawPlate(painter);
+  DrawBeam(painter);
+  LaserHead({impact_.x(), kNozzleTip}, 1, kHeadTop, 0.015).Draw(painter);
+  DrawBurst(painter);
+  return icon;
 }
 
-Color IconArt::At(Point p) const {
-  Color c = Ground(p);
-  // Outside the tile nothing is drawn: the tile's outline cuts everything.
-  if (c.a == 0.0) return c;
-  c = Plate(p, c);
-  c = Beam(p, c);
-  c = Nozzle(p, c);
-  return Burst(p, c);
-}
-
-Color IconArt::Ground(Point p) const {
-  double inset = 0.0;
-  double radius = 0.0;
-  if (tile_ == Tile::kRounded) {
-    inset = 0.04;
-    radius = 0.17;
+QPainterPath IconArt::TileOutline() const {
+  QPainterPath outline;
+  if (tile_ == Tile::kSquare) {
+    outline.addRect(0, 0, 1, 1);
+  } else {
+    outline.addRoundedRect(0.04, 0.04, 0.92, 0.92, 0.17, 0.17);
   }
-  const double edge =
-      RoundedBoxDistance(p, {inset, inset}, {1 - inset, 1 - inset}, radius);
-  if (edge > 0.0) return {};
-
-  Color c = Mix(FromSrgb(0x1F2B3D), FromSrgb(0x0A0E15), p.y);
-  const double glow = std::exp(-Distance(p, {beam_x_, kImpactY}) / 0.2);
-  c = AddLight(c, FromSrgb(0xFF5A20), 0.12 * glow);
-  // A faint light rim keeps the tile's shape on dark panels.
-  if (edge > -Wide(0.02)) c = Mix(c, FromSrgb(0x4A5C76), 0.8);
-  c.a = 1.0;
-  return c;
+  return outline;
 }
 
-Color IconArt::Plate(Point p, Color ground) const {
-  if (p.y < kPlateTop || p.y > kPlateBottom) return ground;
+void IconArt::DrawGround(QPainter& painter) const {
+  QLinearGradient ground(0, 0, 0, 1);
+  ground.setColorAt(0, QColor(0x1F2B3D));
+  ground.setColorAt(1, QColor(0x0A0E15));
+  painter.fillRect(QRectF(0, 0, 1, 1), ground);
+  AddGlow(painter, impact_, 0.5, 0xFF5A20, 0.15);
+  // A faint light rim keeps the tile's shape on dark panels; the clip keeps
+  // its inner half.
+  painter.strokePath(TileOutline(), QPen(QColor(0x44556E), 2 * Wide(0.02)));
+}
+
+void IconArt::DrawPlate(QPainter& painter) const {
   // The plate in a slight top view: a trapezoid top face, its lit front edge
   // and the darker front face.
-  const double depth = (p.y - kPlateTop) / (kPlateEdge - kPlateTop);
-  const double half = p.y < kPlateEdge ? 0.33 + 0.09 * depth : 0.42;
-  if (std::abs(p.x - 0.5) > half) return ground;
-
-  const double light = std::exp(-Distance(p, {beam_x_, kImpactY}) / 0.35);
-  Color c;
-  if (p.y < kPlateEdge - Wide(0.02)) {
-    c = Mix(FromSrgb(0x4A5566), FromSrgb(0xAEB8C6), light);
-  } else if (p.y < kPlateEdge + Wide(0.015)) {
-    c = Mix(FromSrgb(0x8C97A6), FromSrgb(0xF2E6D8), light);
-  } else {
-    c = Mix(FromSrgb(0x262D38), FromSrgb(0x4E5766), light);
-  }
-  if (half - std::abs(p.x - 0.5) < Wide(0.012)) c = Scaled(c, 0.6);
-  c.a = 1.0;
+  QPainterPath top;
+  top.addPolygon(QPolygonF{{0.17, kPlateTop},
+                           {0.83, kPlateTop},
+                           {0.92, kPlateEdge},
+                           {0.08, kPlateEdge}});
+  painter.fillPath(top, LitBy(impact_, 0.5, 0x4A5566, 0xAEB8C6));
+  const qreal edge = Wide(0.03);
+  painter.fillRect(QRectF(0.08, kPlateEdge - edge / 2, 0.84, edge),
+                   LitBy(impact_, 0.5, 0x8C97A6, 0xF2E6D8));
+  painter.fillRect(QRectF(0.08, kPlateEdge + edge / 2, 0.84,
+                          kPlateBottom - kPlateEdge - edge / 2),
+                   LitBy(impact_, 0.5, 0x262D38, 0x4E5766));
 
   // The cut behind the beam, cooling from white-hot to dull red.
-  if (p.x <= beam_x_ && p.x >= kKerfEnd) {
-    const double heat = std::pow((p.x - kKerfEnd) / (beam_x_ - kKerfEnd), 1.4);
-    const Color color = Mix(FromSrgb(0xB01808), FromSrgb(0xFFD98A), heat);
-    c = AddLight(c, color,
-                 2.5 * (0.15 + heat) * Bell(p.y - kImpactY, Wide(0.014)));
-  }
-  return c;
+  QPainterPath kerf({kKerfStart, kImpactY});
+  kerf.lineTo(impact_);
+  AddStreak(painter, kerf, kerf.pointAtPercent(0), impact_, Wide(0.028),
+            0xFFD98A, 1.0);
 }
 
-Color IconArt::Nozzle(Point p, Color ground) const {
-  if (p.y < kNozzleTop || p.y > kNozzleTip) return ground;
-  double half = 0.0;
-  if (p.y < kCollarTop) {
-    half = 0.15;
-  } else if (p.y < kConeTop) {
-    half = 0.185;
-  } else {
-    half = 0.135 - 0.085 * (p.y - kConeTop) / (kNozzleTip - kConeTop);
-  }
-  const double dx = p.x - beam_x_;
-  if (std::abs(dx) > half) return ground;
-  // Rounded top corners on the body.
-  const double corner = 0.04;
-  if (p.y < kNozzleTop + corner && std::abs(dx) > half - corner &&
-      Distance(p, {beam_x_ + std::copysign(half - corner, dx),
-                   kNozzleTop + corner}) > corner) {
-    return ground;
-  }
-
-  const double u = dx / half;
-  Color metal =
-      Mix(FromSrgb(0x2A313C), FromSrgb(0x7A8594), SmoothStep(1.0, -0.3, u));
-  metal = Mix(metal, FromSrgb(0xDCE3EC), 0.85 * Bell(u + 0.4, 0.17));
-  const double rim = Wide(0.012);
-  if (half - std::abs(dx) < rim || p.y - kNozzleTop < rim ||
-      std::abs(p.y - kCollarTop) < rim / 2 ||
-      std::abs(p.y - kConeTop) < rim / 2) {
-    metal = Scaled(metal, 0.45);
-  }
-  metal.a = 1.0;
-  const double tip = SmoothStep(kNozzleTip - 0.06, kNozzleTip, p.y);
-  return AddLight(metal, FromSrgb(0xFF5030), 0.5 * tip * Bell(dx, 0.04));
-}
-
-Color IconArt::Beam(Point p, Color ground) const {
-  if (p.y < kNozzleTip - 0.01 || p.y > kImpactY) return ground;
-  const double dx = p.x - beam_x_;
+void IconArt::DrawBeam(QPainter& painter) const {
+  const qreal x = impact_.x();
   // The wide haze only where there are pixels enough to show it; at small
   // sizes it would smear the beam into a band.
-  const double haze = 0.35 * std::clamp(size_ / 128.0, 0.15, 1.0);
-  Color c = AddLight(ground, FromSrgb(0xFF2A14), haze * Bell(dx, 0.07));
-  c = AddLight(c, FromSrgb(0xFF3020), 1.2 * Bell(dx, Wide(0.026)));
-  // A hard-edged core at least a pixel wide, centred on a pixel column.
-  const double core = std::max(0.009, 0.5 * pixel_);
-  if (std::abs(dx) < core) c = AddLight(c, FromSrgb(0xFFE2D6), 1.6);
-  return c;
+  const qreal haze = 0.35 * std::clamp(size_ / 128.0, 0.15, 1.0);
+  AddShaft(painter, x, kNozzleTip, kImpactY, 0.2, kBeamRed, haze);
+  AddShaft(painter, x, kNozzleTip, kImpactY, 3 * Wide(0.026), kBeamRed, 1.0);
+  // A hard-edged core at least a pixel wide.
+  const qreal core = Wide(0.018);
+  painter.fillRect(
+      QRectF(x - core / 2, kNozzleTip, core, kImpactY - kNozzleTip),
+      QColor(kBeamCore));
 }
 
-Color IconArt::Burst(Point p, Color ground) const {
-  const Point impact{beam_x_, kImpactY};
-  Color c = ground;
-  const double degrees = std::numbers::pi / 180.0;
+void IconArt::DrawBurst(QPainter& painter) const {
+  // Hot at the plate, cooling and thinning towards each ray's end.
+  constexpr qreal kDegrees = std::numbers::pi / 180;
   for (const Ray& ray : kRays) {
-    const Point dir{std::sin(ray.angle * degrees),
-                    -std::cos(ray.angle * degrees)};
-    const Point from{impact.x + dir.x * 0.05, impact.y + dir.y * 0.05};
-    const Point to{impact.x + dir.x * ray.length,
-                   impact.y + dir.y * ray.length};
-    double along = 0.0;
-    const double d = DistanceToSegment(p, from, to, &along);
-    if (d > 0.1) continue;
-    // Hot near the plate, cooling and thinning towards the ray's end.
-    const double heat = 1.0 - along;
-    const Color color = Mix(FromSrgb(0xFF5A12), FromSrgb(0xFFE9A8), heat);
-    c = AddLight(
-        c, color,
-        (0.5 + 1.0 * heat) * Bell(d, Wide(0.011) * (0.6 + 0.4 * heat)));
+    const QPointF direction(std::sin(ray.angle * kDegrees),
+                            -std::cos(ray.angle * kDegrees));
+    const QPointF from = impact_ + direction * 0.05;
+    const QPointF to = impact_ + direction * ray.length;
+    QPainterPath path(from);
+    path.lineTo(to);
+    AddStreak(painter, path, to, from, Wide(0.03), kSparkHot, 1.0);
   }
-  const double d = Distance(p, impact);
-  c = AddLight(c, FromSrgb(0xFFA040), 0.9 * Bell(d, 0.035));
-  return AddLight(c, FromSrgb(0xFFF8EC), 4.0 * Bell(d, Wide(0.02)));
+  AddGlow(painter, impact_, 0.16, kFlame, 1.0);
+  AddGlow(painter, impact_, Wide(0.08), kWhiteHot, 1.0);
 }
 
 }  // namespace brevalon::art

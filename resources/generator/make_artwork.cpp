@@ -8,64 +8,62 @@
 //
 // Usage: brevalon_make_artwork OUTPUT_FOLDER
 //
-// The output depends on nothing but this code: no clock, no unseeded
-// randomness, so running it again gives the same bytes.
+// The output depends on nothing but this code and the Qt it is built with:
+// no clock, no unseeded randomness, no fonts, so running it again gives the
+// same bytes.
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <string>
-#include <vector>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <cstdio>
 
 #include "resources/generator/background_art.h"
 #include "resources/generator/icon_art.h"
-#include "resources/generator/palette_quantizer.h"
-#include "resources/generator/png_encoder.h"
-#include "resources/generator/windows_bitmaps.h"
+#include "resources/generator/window_icon.h"
 
 namespace {
 
 using brevalon::art::BackgroundArt;
 using brevalon::art::IconArt;
+using brevalon::art::WindowIcon;
 
-constexpr int kWindowIconSize = 32;
 constexpr int kThemeIconSizes[] = {16, 32, 48, 64, 128, 256};
 
-bool WriteFile(const std::filesystem::path& path,
-               const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) std::cerr << "cannot write " << path << '\n';
-  return static_cast<bool>(out);
+bool Failed(const QString& path) {
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
 }
 
-bool WriteBackground(const std::filesystem::path& folder) {
-  const auto picture = BackgroundArt().Render();
-  return WriteFile(folder / "background.bmp",
-                   brevalon::art::EncodeBmp24(picture.ToRgb8(), picture.width(),
-                                              picture.height()));
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(bytes) != bytes.size()) {
+    return Failed(path);
+  }
+  return true;
 }
 
-bool WriteWindowIcon(const std::filesystem::path& folder) {
-  const auto drawing =
-      IconArt(kWindowIconSize, IconArt::Tile::kSquare).Render().ToRgb8();
-  const auto image = brevalon::art::EncodeIconImage(
-      brevalon::art::PaletteQuantizer::Quantize(drawing), kWindowIconSize);
-  return WriteFile(folder / "brevalon-icon-image.bin", image) &&
-         WriteFile(folder / "brevalon.ico",
-                   brevalon::art::EncodeIco(image, kWindowIconSize));
+bool WriteImage(const QString& path, const QImage& image) {
+  QImageWriter writer(path);
+  // The smallest file; the time it takes does not matter here.
+  writer.setQuality(0);
+  if (!writer.write(image)) return Failed(path);
+  return true;
 }
 
-bool WriteThemeIcons(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder / "icons");
+bool WriteWindowIcon(const QDir& folder) {
+  const WindowIcon icon(
+      IconArt(WindowIcon::kSize, IconArt::Tile::kSquare).Draw());
+  return WriteFile(folder.filePath("brevalon-icon-image.bin"), icon.Image()) &&
+         WriteFile(folder.filePath("brevalon.ico"), icon.Ico());
+}
+
+bool WriteThemeIcons(const QDir& folder) {
   for (int size : kThemeIconSizes) {
-    const auto rgba = IconArt(size, IconArt::Tile::kRounded).Render().ToRgba8();
-    const auto name = "brevalon-" + std::to_string(size) + ".png";
-    if (!WriteFile(folder / "icons" / name,
-                   brevalon::art::PngEncoder::Encode(rgba, size, size))) {
+    const QString name = QStringLiteral("icons/brevalon-%1.png").arg(size);
+    if (!WriteImage(folder.filePath(name),
+                    IconArt(size, IconArt::Tile::kRounded).Draw())) {
       return false;
     }
   }
@@ -76,17 +74,16 @@ bool WriteThemeIcons(const std::filesystem::path& folder) {
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
-    std::cerr << "usage: brevalon_make_artwork OUTPUT_FOLDER\n";
+    std::fprintf(stderr, "usage: brevalon_make_artwork OUTPUT_FOLDER\n");
     return 2;
   }
-  const std::filesystem::path folder = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    std::cerr << "cannot create " << folder << ": " << error.message() << '\n';
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  if (!folder.mkpath(QStringLiteral("icons"))) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 1;
   }
-  const bool written = WriteBackground(folder) && WriteWindowIcon(folder) &&
-                       WriteThemeIcons(folder);
+  const bool written =
+      WriteImage(folder.filePath("background.bmp"), BackgroundArt::Draw()) &&
+      WriteWindowIcon(folder) && WriteThemeIcons(folder);
   return written ? 0 : 1;
 }

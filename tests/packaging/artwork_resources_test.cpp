@@ -1,6 +1,7 @@
 // The artwork as Qt sees it: the two files the windows load from the
 // embedded resources, and the icon theme's PNG files the desktop loads.
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QtTest>
@@ -13,8 +14,8 @@ class ArtworkResourcesTest : public QObject {
  private slots:
   void backgroundPicture_loadsFromTheResources();
   void windowIcon_loadsFromTheResourcesFullyOpaque();
-  void themeIcon_loadsAtItsSizeWithTransparentCorners_data();
-  void themeIcon_loadsAtItsSizeWithTransparentCorners();
+  void themeIcon_isCompressedAndLoadsAtItsSizeWithTransparentCorners_data();
+  void themeIcon_isCompressedAndLoadsAtItsSizeWithTransparentCorners();
 };
 
 void ArtworkResourcesTest::backgroundPicture_loadsFromTheResources() {
@@ -38,21 +39,23 @@ void ArtworkResourcesTest::windowIcon_loadsFromTheResourcesFullyOpaque() {
 }
 
 void ArtworkResourcesTest::
-    themeIcon_loadsAtItsSizeWithTransparentCorners_data() {
+    themeIcon_isCompressedAndLoadsAtItsSizeWithTransparentCorners_data() {
   QTest::addColumn<int>("size");
   for (int size : {16, 32, 48, 64, 128, 256}) {
     QTest::addRow("%dx%d", size, size) << size;
   }
 }
 
-void ArtworkResourcesTest::themeIcon_loadsAtItsSizeWithTransparentCorners() {
+void ArtworkResourcesTest::
+    themeIcon_isCompressedAndLoadsAtItsSizeWithTransparentCorners() {
   QFETCH(int, size);
-  // Qt's PNG reader checks every chunk's CRC and the zlib stream's
-  // checksum, so loading proves the generator's hand-made encoding.
   const QString path =
       QStringLiteral(BREVALON_RESOURCES_DIR "/icons/brevalon-%1.png").arg(size);
   const QImage image(path);
   QVERIFY2(!image.isNull(), qPrintable(path));
+  // Pixels stored uncompressed would take more than their raw four bytes
+  // each; the installed package carries every size.
+  QCOMPARE_LT(QFileInfo(path).size(), qint64{size} * size * 4);
   QCOMPARE(image.size(), QSize(size, size));
   QVERIFY(image.hasAlphaChannel());
   QCOMPARE(qAlpha(image.pixel(0, 0)), 0);

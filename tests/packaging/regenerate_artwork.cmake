@@ -34,7 +34,8 @@ endforeach()
 if(stale)
   message(FATAL_ERROR "committed artwork differs from the generator's: "
     "${stale}\nRun `cmake --build <build> --target brevalon_update_artwork` "
-    "and commit the result, or find what made the generator's output change.")
+    "and commit the result, or find what made the generator's output change "
+    "(a new Qt, libpng or zlib may draw or compress a little differently).")
 endif()
 list(LENGTH made count)
 message(STATUS "all ${count} artwork files regenerate identically")
