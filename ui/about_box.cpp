@@ -94,21 +94,21 @@ AboutBox::AboutBox(QWidget* parent)
 }
 
 void AboutBox::CreateControls() {
-  cmdOK_ = new QPushButton("OK", this);
-  cmdOK_->setObjectName("cmdOK");
-  cmdOK_->setGeometry(TwipsRect(3240, 3000, 1260, 345));
-  cmdOK_->setDefault(true);
-  connect(cmdOK_, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
+  ok_button_ = new QPushButton("OK", this);
+  ok_button_->setObjectName("cmdOK");
+  ok_button_->setGeometry(TwipsRect(3240, 3000, 1260, 345));
+  ok_button_->setDefault(true);
+  connect(ok_button_, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
 
-  lblDescription_ = CreateLabel("lblDescription", 120, 1005, 4455, 1770);
-  SetBlackText(lblDescription_);
+  description_ = CreateLabel("lblDescription", 120, 1005, 4455, 1770);
+  SetBlackText(description_);
 
-  lblTitle_ = CreateLabel("lblTitle", 90, 105, 4485, 345);
-  lblTitle_->setText("Velmor Laser Cutting Calculator");
-  lblTitle_->setFont(DialogFace(lblTitle_->font(), kTitlePoints));
-  SetBlackText(lblTitle_);
+  product_name_ = CreateLabel("lblTitle", 90, 105, 4485, 345);
+  product_name_->setText("Velmor Laser Cutting Calculator");
+  product_name_->setFont(DialogFace(product_name_->font(), kTitlePoints));
+  SetBlackText(product_name_);
 
-  lblVersion_ = CreateLabel("lblVersion", 90, 540, 4485, 345);
+  version_line_ = CreateLabel("lblVersion", 90, 540, 4485, 345);
 }
 
 WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
@@ -126,8 +126,8 @@ WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
 void AboutBox::Load() {
   const QString description = DescriptionText();
   setWindowTitle("About " + QString::fromUtf8(AppIdentity.Title));
-  lblVersion_->setText("Version " + QString::fromStdString(AppVersionText()));
-  lblDescription_->setText(description);
+  version_line_->setText("Version " + QString::fromStdString(AppVersionText()));
+  description_->setText(description);
 }
 
 void AboutBox::cmdOK_Click() {

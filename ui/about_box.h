@@ -40,10 +40,10 @@ class AboutBox : public QDialog {
 
   void cmdOK_Click();
 
-  QPushButton* cmdOK_ = nullptr;
-  WrappingLabel* lblDescription_ = nullptr;
-  WrappingLabel* lblTitle_ = nullptr;
-  WrappingLabel* lblVersion_ = nullptr;
+  QPushButton* ok_button_ = nullptr;
+  WrappingLabel* description_ = nullptr;
+  WrappingLabel* product_name_ = nullptr;
+  WrappingLabel* version_line_ = nullptr;
   // The calculator window while it is still hidden from the start-up
   // greeting; null once it has been shown.
   QPointer<QWidget> greeted_calculator_;

@@ -80,20 +80,20 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   void ClampPower();
 
   QWidget* client_ = nullptr;
-  BackgroundPicture* Image1_ = nullptr;
-  QLabel* Label1_ = nullptr;
-  QLabel* Label2_ = nullptr;
-  QLabel* Label3_ = nullptr;
-  QLabel* Label4_ = nullptr;
-  QLabel* Label5_ = nullptr;
-  SortedComboBox* cboMaterial_ = nullptr;
-  QLineEdit* txtThickness_ = nullptr;
-  QComboBox* cboPower_ = nullptr;
-  QLabel* lblSpeed_ = nullptr;
-  QMenu* mnuFile_ = nullptr;
-  QAction* mnuFileExit_ = nullptr;
-  QMenu* mnuHelp_ = nullptr;
-  QAction* mnuHelpAbout_ = nullptr;
+  BackgroundPicture* background_ = nullptr;
+  QLabel* material_caption_ = nullptr;
+  QLabel* thickness_caption_ = nullptr;
+  QLabel* power_caption_ = nullptr;
+  QLabel* result_caption_ = nullptr;
+  QLabel* heading_ = nullptr;
+  SortedComboBox* material_list_ = nullptr;
+  QLineEdit* thickness_box_ = nullptr;
+  QComboBox* power_box_ = nullptr;
+  QLabel* result_field_ = nullptr;
+  QMenu* file_menu_ = nullptr;
+  QAction* exit_item_ = nullptr;
+  QMenu* help_menu_ = nullptr;
+  QAction* about_item_ = nullptr;
 
   bool key_preview_ = false;
   // Set while the Enter that chose an item in an open list is on its way
