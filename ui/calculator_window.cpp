@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <limits>
@@ -44,15 +43,8 @@ constexpr double kHeadingPoints = 15.75;
 constexpr int kCarriageReturn = 13;
 constexpr int kLineFeed = 10;
 
-const char* const kLayeredMaterial = "Airbag Material";
 const char* const kLayersCaption = "Number of Layers";
 const char* const kInchesCaption = "Material Thickness (Inches)";
-
-// Only the two steels are cut above 240 W.
-const char* const kMildSteel = "Steel - Mild";
-const char* const kStainlessSteel = "Steel - Stainless";
-constexpr double kHighestCommonPower = 240;
-const char* const kHighestCommonPowerText = "240";
 
 constexpr std::array kPowerValues{"10",  "20",  "25",  "40",  "50", "60",
                                   "100", "125", "200", "240", "400"};
@@ -104,12 +96,12 @@ bool IsTabKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
-// Whether a power text stands for more than 240 W. A number too large for a
-// double has no value to compare, but its sign still says which side of 240
-// it lies on.
-bool IsAboveHighestCommonPower(const std::string& power_text) {
+// Whether a power text stands for more than the power ceiling most
+// materials share. A number too large for a double has no value to compare,
+// but its sign still says which side of the ceiling it lies on.
+bool IsAboveCommonPowerCeiling(const std::string& power_text) {
   if (const std::optional<double> power = TextToNumber(power_text)) {
-    return *power > kHighestCommonPower;
+    return *power > MaterialCatalogue::kCommonPowerCeiling;
   }
   const auto first = power_text.find_first_not_of(" \t");
   return first == std::string::npos || power_text[first] != '-';
@@ -384,7 +376,8 @@ void CalculatorWindow::txtThickness_Validate() {
 }
 
 void CalculatorWindow::cboMaterial_Click() {
-  if (MaterialText() == kLayeredMaterial) {
+  if (MaterialCatalogue::ThicknessUnitOf(MaterialText()) ==
+      ThicknessUnit::Layers) {
     SetThicknessCaption(kLayersCaption);
     SetThicknessText(NumberToText(saved_.SavedLayers));
   } else {
@@ -395,11 +388,12 @@ void CalculatorWindow::cboMaterial_Click() {
   CalcSpeed();
 }
 
+// Only the materials cut above the common ceiling keep a higher power.
 void CalculatorWindow::ClampPower() {
-  const std::string material = MaterialText();
-  if (material == kMildSteel || material == kStainlessSteel) return;
-  if (IsAboveHighestCommonPower(PowerText())) {
-    SetPowerText(kHighestCommonPowerText);
+  if (!MaterialCatalogue::HasCommonPowerCeiling(MaterialText())) return;
+  if (IsAboveCommonPowerCeiling(PowerText())) {
+    SetPowerText(
+        QString::fromStdString(MaterialCatalogue::CommonPowerCeilingText()));
   }
 }
 

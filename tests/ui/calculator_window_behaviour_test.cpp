@@ -20,6 +20,7 @@
 #include <variant>
 
 #include "app/application_setup.h"
+#include "engine/material_catalogue.h"
 #include "engine/number_text.h"
 #include "ui/about_box.h"
 #include "ui/calculator_window.h"
@@ -179,6 +180,8 @@ class CalculatorWindowBehaviourTest : public QObject {
   void startUpComputesHidesAndGreets();
   void scenario_data();
   void scenario();
+  void materialChoiceFollowsTheCatalogue_data();
+  void materialChoiceFollowsTheCatalogue();
   void helpAboutShowsTheOneAboutBox();
   void exitEndsAtOnceWithTheAboutBoxOpen();
   void closingTheCalculatorKeepsTheAboutBoxWorking();
@@ -720,6 +723,30 @@ void CalculatorWindowBehaviourTest::scenario() {
   QStringList items;
   for (int i = 0; i < power->count(); ++i) items << power->itemText(i);
   QCOMPARE(items, kPowerItems);
+}
+
+void CalculatorWindowBehaviourTest::materialChoiceFollowsTheCatalogue_data() {
+  QTest::addColumn<QString>("material");
+  for (const std::string_view name : MaterialCatalogue::MaterialNames()) {
+    const std::string material(name);
+    QTest::newRow(material.c_str()) << QString::fromStdString(material);
+  }
+}
+
+// With 400 typed as the power, choosing each material switches the caption
+// and lowers the power exactly as its row of the catalogue says.
+void CalculatorWindowBehaviourTest::materialChoiceFollowsTheCatalogue() {
+  QFETCH(QString, material);
+  const auto row =
+      MaterialCatalogue::LookupMaterial(material.toStdString(), "400");
+  QVERIFY(row.has_value());
+  const bool layers = row->ThicknessMode == ThicknessUnit::Layers;
+
+  Perform({.act = Act::Type, .target = "cboPower", .text = "400"});
+  PickWithMouse("cboMaterial", material);
+
+  QCOMPARE(Text("Label2"), layers ? kLayers : kInches);
+  QCOMPARE(Text("cboPower"), QString(row->PowerMax == 240 ? "240" : "400"));
 }
 
 void CalculatorWindowBehaviourTest::helpAboutShowsTheOneAboutBox() {
