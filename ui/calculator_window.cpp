@@ -12,17 +12,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <array>
 #include <limits>
 #include <optional>
 #include <utility>
 
-#include "app/end_application.h"
 #include "engine/material_catalogue.h"
 #include "engine/number_text.h"
 #include "engine/speed_calculation.h"
-#include "ui/about_box.h"
 #include "ui/background_picture.h"
 #include "ui/sorted_combo_box.h"
 #include "ui/twips.h"
@@ -48,11 +45,6 @@ const char* const kInchesCaption = "Material Thickness (Inches)";
 
 constexpr std::array kPowerValues{"10",  "20",  "25",  "40",  "50", "60",
                                   "100", "125", "200", "240", "400"};
-
-QPointer<CalculatorWindow>& Instance() {
-  static QPointer<CalculatorWindow> window;
-  return window;
-}
 
 QFont ArialFont(double points) {
   QFont font(QStringLiteral("Arial"));
@@ -109,8 +101,10 @@ bool IsAboveCommonPowerCeiling(const std::string& power_text) {
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent)
-    : QMainWindow(parent, kFrameFlags) {
+CalculatorWindow::CalculatorWindow(const QString& application_title,
+                                   QWidget* parent)
+    : QMainWindow(parent, kFrameFlags),
+      messages_(this, application_title.toStdString()) {
   setObjectName("frmCalculator");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Laser Cutting Calculator");
@@ -279,7 +273,7 @@ void CalculatorWindow::Load() {
   SetPowerText("240");
   CalcSpeed();
   hide();
-  ShowAboutBox();
+  emit AboutAskedFor();
 }
 
 std::string CalculatorWindow::MaterialText() const {
@@ -399,9 +393,9 @@ void CalculatorWindow::ClampPower() {
 
 void CalculatorWindow::cboPower_Click() { CalcSpeed(); }
 
-void CalculatorWindow::mnuFileExit_Click() { EndApplication(); }
+void CalculatorWindow::mnuFileExit_Click() { emit ExitAskedFor(); }
 
-void CalculatorWindow::mnuHelpAbout_Click() { ShowAboutBox(); }
+void CalculatorWindow::mnuHelpAbout_Click() { emit AboutAskedFor(); }
 
 void CalculatorWindow::CalcSpeed() {
   brevalon::CalcSpeed(*this, saved_, messages_, formats_);
@@ -424,21 +418,6 @@ void CalculatorWindow::SetPowerText(const QString& text) {
   power_box_->setCurrentIndex(
       power_box_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
   power_box_->setEditText(text);
-}
-
-CalculatorWindow* LoadedCalculatorWindow() { return Instance(); }
-
-void LoadCalculatorWindow() {
-  if (Instance()) return;
-  Instance() = new CalculatorWindow;
-  Instance()->Load();
-}
-
-void ShowCalculatorWindow() {
-  if (!Instance()) LoadCalculatorWindow();
-  Instance()->show();
-  Instance()->raise();
-  Instance()->activateWindow();
 }
 
 }  // namespace brevalon
