@@ -1,13 +1,14 @@
 #include <QApplication>
 
 #include "app/application_setup.h"
-#include "ui/calculator_window.h"
+#include "app/window_flow.h"
 
 int main(int argc, char* argv[]) {
   // argc and argv carry only Qt's own platform options; the program reads
   // nothing of its own.
   QApplication application(argc, argv);
   brevalon::ApplyApplicationIdentity();
-  brevalon::LoadCalculatorWindow();
+  brevalon::WindowFlow flow;
+  flow.Start();
   return QApplication::exec();
 }

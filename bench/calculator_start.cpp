@@ -4,13 +4,14 @@
 #include <QApplication>
 
 #include "app/application_setup.h"
+#include "app/window_flow.h"
 #include "bench/first_paint_probe.h"
-#include "ui/calculator_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   brevalon::bench::FirstPaintProbe probe;
   brevalon::ApplyApplicationIdentity();
-  brevalon::LoadCalculatorWindow();
+  brevalon::WindowFlow flow;
+  flow.Start();
   return QApplication::exec();
 }

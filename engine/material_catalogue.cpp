@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/number_text.h"
+
 namespace brevalon {
 namespace {
 
@@ -14,14 +16,22 @@ constexpr std::string_view kSteel400PowerText = "400";
 
 constexpr MaterialSpec Plastic(std::string_view name, double a, double b,
                                bool fume_warning = false) {
-  return {name, ThicknessMode::Inches, 0.002, 1.25, 1,
-          240,  ModelKind::PowerLaw,   a,     b,    fume_warning};
+  return {name,
+          ThicknessUnit::Inches,
+          0.002,
+          1.25,
+          1,
+          MaterialCatalogue::kCommonPowerCeiling,
+          ModelKind::PowerLaw,
+          a,
+          b,
+          fume_warning};
 }
 
 constexpr MaterialSpec Steel(std::string_view name, double thickness_max,
                              double a, double b) {
   return {name,
-          ThicknessMode::Inches,
+          ThicknessUnit::Inches,
           0.001,
           thickness_max,
           240,
@@ -37,7 +47,8 @@ constexpr MaterialSpec Steel(std::string_view name, double thickness_max,
 constexpr std::array kCatalogue{
     Plastic("ABS", 0.04, -1.35),
     Plastic("Acrylic", 0.06, -1.38),
-    MaterialSpec{"Airbag Material", ThicknessMode::Layers, 1, 8, 50, 240,
+    MaterialSpec{"Airbag Material", ThicknessUnit::Layers, 1, 8, 50,
+                 MaterialCatalogue::kCommonPowerCeiling,
                  ModelKind::LayerPowerLaw, 7.8, -0.96, false},
     Plastic("Polycarbonate", 0.035, -1.35),
     Plastic("Polyethylene", 0.03, -1.35),
@@ -82,6 +93,22 @@ std::optional<MaterialSpec> MaterialCatalogue::LookupMaterial(
       [name](const MaterialSpec& entry) { return entry.Name == name; });
   if (row == kCatalogue.end()) return std::nullopt;
   return *row;
+}
+
+// Neither depends on the power text, which picks only a steel's thickness
+// limits and coefficients.
+ThicknessUnit MaterialCatalogue::ThicknessUnitOf(std::string_view name) {
+  const auto row = LookupMaterial(name, {});
+  return row ? row->ThicknessMode : ThicknessUnit::Inches;
+}
+
+bool MaterialCatalogue::HasCommonPowerCeiling(std::string_view name) {
+  const auto row = LookupMaterial(name, {});
+  return !row || row->PowerMax == kCommonPowerCeiling;
+}
+
+std::string MaterialCatalogue::CommonPowerCeilingText() {
+  return NumberToText(kCommonPowerCeiling);
 }
 
 }  // namespace brevalon

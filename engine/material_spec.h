@@ -6,7 +6,7 @@
 namespace brevalon {
 
 // How the thickness box is read for a material.
-enum class ThicknessMode {
+enum class ThicknessUnit {
   Inches,  // a thickness in inches
   Layers,  // a number of stacked layers
 };
@@ -22,7 +22,7 @@ enum class ModelKind {
 // Limits are inclusive.
 struct MaterialSpec {
   std::string_view Name;
-  brevalon::ThicknessMode ThicknessMode;
+  ThicknessUnit ThicknessMode;
   double ThicknessMin;  // inches, or layers
   double ThicknessMax;  // inches, or layers
   int PowerMin;         // watts

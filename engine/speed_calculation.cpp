@@ -112,7 +112,7 @@ void Calculate(CalculatorView& view, SavedEntries& saved,
     return;
   }
 
-  const bool layers = row->ThicknessMode == ThicknessMode::Layers;
+  const bool layers = row->ThicknessMode == ThicknessUnit::Layers;
   const Step thickness_step = layers ? CheckLayers(view, messages, *row)
                                      : CheckInches(view, messages, *row);
   if (thickness_step == Step::Ended) return;

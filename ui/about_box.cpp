@@ -9,9 +9,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "app/app_identity.h"
-#include "ui/calculator_window.h"
 #include "ui/twips.h"
 #include "ui/wrapping_label.h"
 
@@ -31,11 +30,6 @@ constexpr std::array<std::string_view, 3> kDescriptionParagraphs = {
 
 // A lone carriage return, no line feed: the label breaks the line at it.
 constexpr std::string_view kParagraphEnd = "\r\r";
-
-QPointer<AboutBox>& Instance() {
-  static QPointer<AboutBox> box;
-  return box;
-}
 
 QString DescriptionText() {
   std::string text;
@@ -73,7 +67,7 @@ void SetBlackText(QWidget* widget) {
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent)
+AboutBox::AboutBox(QString application_title, QString version, QWidget* parent)
     : QDialog(parent,
               // A fixed dialog frame whose title bar holds the caption and
               // the close command only. Qt leaves a Windows dialog with a
@@ -84,31 +78,32 @@ AboutBox::AboutBox(QWidget* parent)
               // frame is not a dialog frame.
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                   Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint) {
+                  Qt::WindowCloseButtonHint),
+      application_title_(std::move(application_title)),
+      version_(std::move(version)) {
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(TwipsToPixels(4665), TwipsToPixels(3420));
   setFont(DialogFace(font(), kDialogPoints));
   CreateControls();
-  WatchGreeting();
 }
 
 void AboutBox::CreateControls() {
-  cmdOK_ = new QPushButton("OK", this);
-  cmdOK_->setObjectName("cmdOK");
-  cmdOK_->setGeometry(TwipsRect(3240, 3000, 1260, 345));
-  cmdOK_->setDefault(true);
-  connect(cmdOK_, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
+  ok_button_ = new QPushButton("OK", this);
+  ok_button_->setObjectName("cmdOK");
+  ok_button_->setGeometry(TwipsRect(3240, 3000, 1260, 345));
+  ok_button_->setDefault(true);
+  connect(ok_button_, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
 
-  lblDescription_ = CreateLabel("lblDescription", 120, 1005, 4455, 1770);
-  SetBlackText(lblDescription_);
+  description_ = CreateLabel("lblDescription", 120, 1005, 4455, 1770);
+  SetBlackText(description_);
 
-  lblTitle_ = CreateLabel("lblTitle", 90, 105, 4485, 345);
-  lblTitle_->setText("Velmor Laser Cutting Calculator");
-  lblTitle_->setFont(DialogFace(lblTitle_->font(), kTitlePoints));
-  SetBlackText(lblTitle_);
+  product_name_ = CreateLabel("lblTitle", 90, 105, 4485, 345);
+  product_name_->setText("Velmor Laser Cutting Calculator");
+  product_name_->setFont(DialogFace(product_name_->font(), kTitlePoints));
+  SetBlackText(product_name_);
 
-  lblVersion_ = CreateLabel("lblVersion", 90, 540, 4485, 345);
+  version_line_ = CreateLabel("lblVersion", 90, 540, 4485, 345);
 }
 
 WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
@@ -125,65 +120,24 @@ WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
 
 void AboutBox::Load() {
   const QString description = DescriptionText();
-  setWindowTitle("About " + QString::fromUtf8(AppIdentity.Title));
-  lblVersion_->setText("Version " + QString::fromStdString(AppVersionText()));
-  lblDescription_->setText(description);
+  setWindowTitle("About " + application_title_);
+  version_line_->setText("Version " + version_);
+  description_->setText(description);
 }
 
+// OK is answered while the box is still open, so a window shown in answer
+// comes up before the box goes and the application never passes through a
+// moment without a visible window.
 void AboutBox::cmdOK_Click() {
-  // The calculator window comes up before the box goes, so the application
-  // never passes through a moment without a visible window.
-  ShowCalculatorWindow();
+  emit OkPressed();
   close();
 }
 
 void AboutBox::reject() { cmdOK_Click(); }
 
 void AboutBox::closeEvent(QCloseEvent* event) {
-  // The title-bar close normally just unloads the box. During the start-up
-  // greeting the calculator window is still hidden, and unloading the box
-  // alone would leave the program running with nothing on screen, so there
-  // it does what OK does.
-  if (InGreeting()) ShowCalculatorWindow();
+  emit Closing();
   event->accept();
-  // Unloaded from now on, although Qt deletes the object only later: a Show
-  // before that must build a new box.
-  if (Instance() == this) Instance() = nullptr;
-}
-
-void AboutBox::WatchGreeting() {
-  CalculatorWindow* calculator = LoadedCalculatorWindow();
-  if (calculator == nullptr || calculator->isVisible()) return;
-  greeted_calculator_ = calculator;
-  calculator->installEventFilter(this);
-}
-
-bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-  // Once shown, the calculator window has left the greeting for good; when
-  // it is later closed it is hidden again but must stay closed.
-  if (watched == greeted_calculator_ && event->type() == QEvent::Show) {
-    greeted_calculator_->removeEventFilter(this);
-    greeted_calculator_ = nullptr;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-bool AboutBox::InGreeting() const {
-  return greeted_calculator_ != nullptr &&
-         greeted_calculator_ == LoadedCalculatorWindow() &&
-         !greeted_calculator_->isVisible();
-}
-
-AboutBox* LoadedAboutBox() { return Instance(); }
-
-void ShowAboutBox() {
-  if (!Instance()) {
-    Instance() = new AboutBox;
-    Instance()->Load();
-  }
-  Instance()->show();
-  Instance()->raise();
-  Instance()->activateWindow();
 }
 
 }  // namespace brevalon

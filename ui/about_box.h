@@ -2,22 +2,25 @@
 #define BREVALON_UI_ABOUT_BOX_H_
 
 #include <QDialog>
-#include <QPointer>
+#include <QString>
 
 class QCloseEvent;
-class QEvent;
 class QPushButton;
 
 namespace brevalon {
 
 class WrappingLabel;
 
-// The About box: names the calculator, its version and what it is for.
+// The About box: names the calculator, its version and what it is for. It
+// knows no other window: its OK is a request, answered by whoever shows it.
 class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit AboutBox(QWidget* parent = nullptr);
+  // The caption reads "About " and `application_title`, the version line
+  // "Version " and `version`.
+  AboutBox(QString application_title, QString version,
+           QWidget* parent = nullptr);
 
   // Builds the texts anew.
   void Load();
@@ -25,36 +28,30 @@ class AboutBox : public QDialog {
   // Esc presses OK: the box has no other way out.
   void reject() override;
 
+ signals:
+  // OK, by the button or by Enter, Esc or Space; the box closes right after.
+  void OkPressed();
+  // The box is being closed, by OK or by its title-bar close, and is
+  // unloaded from now on.
+  void Closing();
+
  protected:
-  // The title-bar close command.
   void closeEvent(QCloseEvent* event) override;
-  // Watches the calculator window hidden by the start-up greeting.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
   WrappingLabel* CreateLabel(const char* name, int left, int top, int width,
                              int height);
-  void WatchGreeting();
-  bool InGreeting() const;
 
   void cmdOK_Click();
 
-  QPushButton* cmdOK_ = nullptr;
-  WrappingLabel* lblDescription_ = nullptr;
-  WrappingLabel* lblTitle_ = nullptr;
-  WrappingLabel* lblVersion_ = nullptr;
-  // The calculator window while it is still hidden from the start-up
-  // greeting; null once it has been shown.
-  QPointer<QWidget> greeted_calculator_;
+  QString application_title_;
+  QString version_;
+  QPushButton* ok_button_ = nullptr;
+  WrappingLabel* description_ = nullptr;
+  WrappingLabel* product_name_ = nullptr;
+  WrappingLabel* version_line_ = nullptr;
 };
-
-// The loaded About box, or null when it is not loaded.
-AboutBox* LoadedAboutBox();
-
-// Shows the About box modeless and without an owner: loads it (its Load
-// runs) if it is not loaded, otherwise only raises and activates it.
-void ShowAboutBox();
 
 }  // namespace brevalon
 

@@ -12,18 +12,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
-#include <QPointer>
 #include <array>
 #include <limits>
 #include <optional>
 #include <utility>
 
-#include "app/end_application.h"
 #include "engine/material_catalogue.h"
 #include "engine/number_text.h"
 #include "engine/speed_calculation.h"
-#include "ui/about_box.h"
 #include "ui/background_picture.h"
 #include "ui/sorted_combo_box.h"
 #include "ui/twips.h"
@@ -44,23 +40,11 @@ constexpr double kHeadingPoints = 15.75;
 constexpr int kCarriageReturn = 13;
 constexpr int kLineFeed = 10;
 
-const char* const kLayeredMaterial = "Airbag Material";
 const char* const kLayersCaption = "Number of Layers";
 const char* const kInchesCaption = "Material Thickness (Inches)";
 
-// Only the two steels are cut above 240 W.
-const char* const kMildSteel = "Steel - Mild";
-const char* const kStainlessSteel = "Steel - Stainless";
-constexpr double kHighestCommonPower = 240;
-const char* const kHighestCommonPowerText = "240";
-
 constexpr std::array kPowerValues{"10",  "20",  "25",  "40",  "50", "60",
                                   "100", "125", "200", "240", "400"};
-
-QPointer<CalculatorWindow>& Instance() {
-  static QPointer<CalculatorWindow> window;
-  return window;
-}
 
 QFont ArialFont(double points) {
   QFont font(QStringLiteral("Arial"));
@@ -104,12 +88,12 @@ bool IsTabKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
-// Whether a power text stands for more than 240 W. A number too large for a
-// double has no value to compare, but its sign still says which side of 240
-// it lies on.
-bool IsAboveHighestCommonPower(const std::string& power_text) {
+// Whether a power text stands for more than the power ceiling most
+// materials share. A number too large for a double has no value to compare,
+// but its sign still says which side of the ceiling it lies on.
+bool IsAboveCommonPowerCeiling(const std::string& power_text) {
   if (const std::optional<double> power = TextToNumber(power_text)) {
-    return *power > kHighestCommonPower;
+    return *power > MaterialCatalogue::kCommonPowerCeiling;
   }
   const auto first = power_text.find_first_not_of(" \t");
   return first == std::string::npos || power_text[first] != '-';
@@ -117,8 +101,10 @@ bool IsAboveHighestCommonPower(const std::string& power_text) {
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent)
-    : QMainWindow(parent, kFrameFlags) {
+CalculatorWindow::CalculatorWindow(const QString& application_title,
+                                   QWidget* parent)
+    : QMainWindow(parent, kFrameFlags),
+      messages_(this, application_title.toStdString()) {
   setObjectName("frmCalculator");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Laser Cutting Calculator");
@@ -137,8 +123,8 @@ CalculatorWindow::~CalculatorWindow() {
 }
 
 QList<QObject*> CalculatorWindow::WatchedObjects() const {
-  return {cboMaterial_, txtThickness_, cboPower_, cboMaterial_->view(),
-          cboPower_->view()};
+  return {material_list_, thickness_box_, power_box_, material_list_->view(),
+          power_box_->view()};
 }
 
 void CalculatorWindow::BuildControls() {
@@ -147,61 +133,64 @@ void CalculatorWindow::BuildControls() {
   setCentralWidget(client_);
 
   // Created first, so it lies beneath every other control.
-  Image1_ = new BackgroundPicture(":/brevalon/background.bmp", client_);
-  Image1_->setObjectName("Image1");
-  Image1_->setGeometry(TwipsRect(-15, 0, 6615, 4815));
+  background_ = new BackgroundPicture(":/brevalon/background.bmp", client_);
+  background_->setObjectName("Image1");
+  background_->setGeometry(TwipsRect(-15, 0, 6615, 4815));
 
-  Label5_ = AddCaption("Label5", "Laser Cutting Calculator",
-                       TwipsRect(1920, 375, 3525, 390), kHeadingPoints);
-  Label1_ = AddCaption("Label1", "Material Type",
-                       TwipsRect(300, 1365, 2895, 375), kCaptionPoints);
+  heading_ = AddCaption("Label5", "Laser Cutting Calculator",
+                        TwipsRect(1920, 375, 3525, 390), kHeadingPoints);
+  material_caption_ =
+      AddCaption("Label1", "Material Type", TwipsRect(300, 1365, 2895, 375),
+                 kCaptionPoints);
 
-  cboMaterial_ =
+  material_list_ =
       PlaceInput(new SortedComboBox(client_), "cboMaterial",
                  TwipsRect(3480, 1320, 2595, 375),
                  "Click on the drop down arrow to see the list of materials.");
 
-  Label2_ = AddCaption("Label2", kInchesCaption,
-                       TwipsRect(300, 2055, 3735, 375), kCaptionPoints);
+  thickness_caption_ =
+      AddCaption("Label2", kInchesCaption, TwipsRect(300, 2055, 3735, 375),
+                 kCaptionPoints);
 
-  txtThickness_ = PlaceInput(
+  thickness_box_ = PlaceInput(
       new QLineEdit(client_), "txtThickness", TwipsRect(4290, 2055, 1800, 375),
       "Type in the desired material thickness value, then press <Enter>. ");
-  txtThickness_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  txtThickness_->setMaxLength(std::numeric_limits<int>::max());
-  txtThickness_->setText("0.010");
+  thickness_box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  thickness_box_->setMaxLength(std::numeric_limits<int>::max());
+  thickness_box_->setText("0.010");
 
-  Label3_ = AddCaption("Label3", "Laser Power (Watts)",
-                       TwipsRect(300, 2805, 3855, 375), kCaptionPoints);
+  power_caption_ = AddCaption("Label3", "Laser Power (Watts)",
+                              TwipsRect(300, 2805, 3855, 375), kCaptionPoints);
 
-  cboPower_ = PlaceInput(
+  power_box_ = PlaceInput(
       new QComboBox(client_), "cboPower", TwipsRect(4320, 2760, 1785, 375),
       "Click on the drop down arrow to see the list of laser power values, "
       "or enter the desired value.");
-  cboPower_->setEditable(true);
+  power_box_->setEditable(true);
   // The power text is exactly what the user typed or picked.
-  cboPower_->setInsertPolicy(QComboBox::NoInsert);
-  cboPower_->setCompleter(nullptr);
+  power_box_->setInsertPolicy(QComboBox::NoInsert);
+  power_box_->setCompleter(nullptr);
   // Left alone, the box would choose the list item matching a typed text on
   // Enter or when the focus leaves it, and report that as a choice of the
   // user: only a choice made in the list counts as one.
-  QObject::disconnect(cboPower_->lineEdit(), &QLineEdit::editingFinished,
-                      cboPower_, nullptr);
-  QObject::disconnect(cboPower_->lineEdit(), &QLineEdit::returnPressed,
-                      cboPower_, nullptr);
+  QObject::disconnect(power_box_->lineEdit(), &QLineEdit::editingFinished,
+                      power_box_, nullptr);
+  QObject::disconnect(power_box_->lineEdit(), &QLineEdit::returnPressed,
+                      power_box_, nullptr);
 
-  Label4_ = AddCaption("Label4", "Approximate Cutting Speed (Inches/Minute)",
-                       TwipsRect(300, 3975, 4020, 750), kCaptionPoints);
+  result_caption_ =
+      AddCaption("Label4", "Approximate Cutting Speed (Inches/Minute)",
+                 TwipsRect(300, 3975, 4020, 750), kCaptionPoints);
 
-  lblSpeed_ = PlaceInput(
+  result_field_ = PlaceInput(
       new QLabel(client_), "lblSpeed", TwipsRect(4320, 3960, 1755, 375),
       "This is the approximate cutting speed in inches per minute.");
-  lblSpeed_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  lblSpeed_->setLineWidth(1);
-  lblSpeed_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  result_field_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  result_field_->setLineWidth(1);
+  result_field_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Opaque in the colour of a text entry, following the desktop's scheme.
-  lblSpeed_->setBackgroundRole(QPalette::Base);
-  lblSpeed_->setAutoFillBackground(true);
+  result_field_->setBackgroundRole(QPalette::Base);
+  result_field_->setAutoFillBackground(true);
 }
 
 // Each caption names the control beside it for assistive technology, both as
@@ -209,10 +198,10 @@ void CalculatorWindow::BuildControls() {
 // access key, so tying a caption to its control adds no shortcut.
 void CalculatorWindow::TieCaptionsToControls() {
   const std::array<std::pair<QLabel*, QWidget*>, 4> pairs{
-      {{Label1_, cboMaterial_},
-       {Label2_, txtThickness_},
-       {Label3_, cboPower_},
-       {Label4_, lblSpeed_}}};
+      {{material_caption_, material_list_},
+       {thickness_caption_, thickness_box_},
+       {power_caption_, power_box_},
+       {result_caption_, result_field_}}};
   for (const auto& [caption, control] : pairs) {
     caption->setBuddy(control);
     control->setAccessibleName(caption->text());
@@ -236,37 +225,37 @@ QLabel* CalculatorWindow::AddCaption(const char* name, const QString& text,
 }
 
 void CalculatorWindow::BuildMenus() {
-  mnuFile_ = menuBar()->addMenu("&File");
-  mnuFile_->setObjectName("mnuFile");
-  mnuFileExit_ = mnuFile_->addAction("E&xit");
-  mnuFileExit_->setObjectName("mnuFileExit");
-  connect(mnuFileExit_, &QAction::triggered, this,
+  file_menu_ = menuBar()->addMenu("&File");
+  file_menu_->setObjectName("mnuFile");
+  exit_item_ = file_menu_->addAction("E&xit");
+  exit_item_->setObjectName("mnuFileExit");
+  connect(exit_item_, &QAction::triggered, this,
           &CalculatorWindow::mnuFileExit_Click);
 
-  mnuHelp_ = menuBar()->addMenu("&Help");
-  mnuHelp_->setObjectName("mnuHelp");
-  mnuHelpAbout_ = mnuHelp_->addAction("&About");
-  mnuHelpAbout_->setObjectName("mnuHelpAbout");
-  connect(mnuHelpAbout_, &QAction::triggered, this,
+  help_menu_ = menuBar()->addMenu("&Help");
+  help_menu_->setObjectName("mnuHelp");
+  about_item_ = help_menu_->addAction("&About");
+  about_item_->setObjectName("mnuHelpAbout");
+  connect(about_item_, &QAction::triggered, this,
           &CalculatorWindow::mnuHelpAbout_Click);
 }
 
 void CalculatorWindow::SetTabOrder() {
-  setTabOrder(cboPower_, cboMaterial_);
-  setTabOrder(cboMaterial_, txtThickness_);
-  setTabOrder(txtThickness_, cboPower_);
+  setTabOrder(power_box_, material_list_);
+  setTabOrder(material_list_, thickness_box_);
+  setTabOrder(thickness_box_, power_box_);
   // The first stop of the tab order has the focus when the window first
   // shows.
-  cboPower_->setFocus(Qt::OtherFocusReason);
+  power_box_->setFocus(Qt::OtherFocusReason);
 }
 
 // A choice in a list, by mouse or keyboard, is a Click, also of the item
 // already chosen; texts set from code run no handler. The window sees every
 // key typed in its inputs before they do.
 void CalculatorWindow::ConnectHandlers() {
-  connect(cboMaterial_, &QComboBox::activated, this,
+  connect(material_list_, &QComboBox::activated, this,
           &CalculatorWindow::cboMaterial_Click);
-  connect(cboPower_, &QComboBox::activated, this,
+  connect(power_box_, &QComboBox::activated, this,
           &CalculatorWindow::cboPower_Click);
   for (QObject* watched : WatchedObjects()) watched->installEventFilter(this);
 }
@@ -277,39 +266,39 @@ void CalculatorWindow::Load() {
   SetThicknessText("0.010");
   key_preview_ = true;
   for (const std::string_view name : MaterialCatalogue::MaterialNames()) {
-    cboMaterial_->addItem(QString::fromUtf8(name));
+    material_list_->addItem(QString::fromUtf8(name));
   }
   ChooseMaterial("ABS");
-  for (const char* power : kPowerValues) cboPower_->addItem(power);
+  for (const char* power : kPowerValues) power_box_->addItem(power);
   SetPowerText("240");
   CalcSpeed();
   hide();
-  ShowAboutBox();
+  emit AboutAskedFor();
 }
 
 std::string CalculatorWindow::MaterialText() const {
-  if (cboMaterial_->currentIndex() < 0) return {};
-  return cboMaterial_->currentText().toStdString();
+  if (material_list_->currentIndex() < 0) return {};
+  return material_list_->currentText().toStdString();
 }
 
 std::string CalculatorWindow::PowerText() const {
-  return cboPower_->currentText().toStdString();
+  return power_box_->currentText().toStdString();
 }
 
 std::string CalculatorWindow::ThicknessText() const {
-  return txtThickness_->text().toStdString();
+  return thickness_box_->text().toStdString();
 }
 
 void CalculatorWindow::SetThicknessText(const std::string& text) {
-  txtThickness_->setText(QString::fromUtf8(text));
+  thickness_box_->setText(QString::fromUtf8(text));
 }
 
 void CalculatorWindow::SetResultText(const std::string& text) {
   const QString result = QString::fromUtf8(text);
-  lblSpeed_->setText(result);
+  result_field_->setText(result);
   // The field is named after its caption, so its reading reaches assistive
   // technology as the description, which also announces each new result.
-  lblSpeed_->setAccessibleDescription(result);
+  result_field_->setAccessibleDescription(result);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -318,7 +307,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
       // An open list chooses its item on Enter before the key is delivered;
       // Qt then still delivers the key press to the list's box. That press
       // is the choice, already handled, not a second Enter.
-      if (watched == cboMaterial_->view() || watched == cboPower_->view()) {
+      if (watched == material_list_->view() || watched == power_box_->view()) {
         list_chose_on_enter_ =
             IsEnterKey(static_cast<const QKeyEvent&>(*event));
       }
@@ -334,7 +323,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       // A click hands the focus over before the list sees the press, so the
       // thickness is checked before the list opens.
-      if (watched == txtThickness_ &&
+      if (watched == thickness_box_ &&
           static_cast<const QFocusEvent&>(*event).reason() ==
               Qt::MouseFocusReason &&
           IsList(QApplication::focusWidget())) {
@@ -353,20 +342,21 @@ void CalculatorWindow::PreviewKeyPress(QObject* watched, const QKeyEvent& key,
   // delivery, to the control with the focus, counts.
   if (watched != QApplication::focusWidget()) return;
   // Both neighbours of the thickness box in the tab order are lists.
-  if (watched == txtThickness_ && IsTabKey(key)) txtThickness_Validate();
+  if (watched == thickness_box_ && IsTabKey(key)) txtThickness_Validate();
   if (!key_preview_ || (chosen_in_list && IsEnterKey(key))) return;
   if (const int key_ascii = KeyAscii(key)) Form_KeyPress(key_ascii);
 }
 
 bool CalculatorWindow::IsInput(const QObject* watched) const {
-  return watched == cboMaterial_ || watched == txtThickness_ ||
-         watched == cboPower_;
+  return watched == material_list_ || watched == thickness_box_ ||
+         watched == power_box_;
 }
 
 bool CalculatorWindow::IsList(const QWidget* widget) const {
   if (widget == nullptr) return false;
-  return widget == cboMaterial_ || widget == cboPower_ ||
-         cboMaterial_->isAncestorOf(widget) || cboPower_->isAncestorOf(widget);
+  return widget == material_list_ || widget == power_box_ ||
+         material_list_->isAncestorOf(widget) ||
+         power_box_->isAncestorOf(widget);
 }
 
 void CalculatorWindow::Form_KeyPress(int key_ascii) {
@@ -380,7 +370,8 @@ void CalculatorWindow::txtThickness_Validate() {
 }
 
 void CalculatorWindow::cboMaterial_Click() {
-  if (MaterialText() == kLayeredMaterial) {
+  if (MaterialCatalogue::ThicknessUnitOf(MaterialText()) ==
+      ThicknessUnit::Layers) {
     SetThicknessCaption(kLayersCaption);
     SetThicknessText(NumberToText(saved_.SavedLayers));
   } else {
@@ -391,56 +382,42 @@ void CalculatorWindow::cboMaterial_Click() {
   CalcSpeed();
 }
 
+// Only the materials cut above the common ceiling keep a higher power.
 void CalculatorWindow::ClampPower() {
-  const std::string material = MaterialText();
-  if (material == kMildSteel || material == kStainlessSteel) return;
-  if (IsAboveHighestCommonPower(PowerText())) {
-    SetPowerText(kHighestCommonPowerText);
+  if (!MaterialCatalogue::HasCommonPowerCeiling(MaterialText())) return;
+  if (IsAboveCommonPowerCeiling(PowerText())) {
+    SetPowerText(
+        QString::fromStdString(MaterialCatalogue::CommonPowerCeilingText()));
   }
 }
 
 void CalculatorWindow::cboPower_Click() { CalcSpeed(); }
 
-void CalculatorWindow::mnuFileExit_Click() { EndApplication(); }
+void CalculatorWindow::mnuFileExit_Click() { emit ExitAskedFor(); }
 
-void CalculatorWindow::mnuHelpAbout_Click() { ShowAboutBox(); }
+void CalculatorWindow::mnuHelpAbout_Click() { emit AboutAskedFor(); }
 
 void CalculatorWindow::CalcSpeed() {
   brevalon::CalcSpeed(*this, saved_, messages_, formats_);
 }
 
 void CalculatorWindow::ChooseMaterial(const QString& name) {
-  cboMaterial_->setCurrentIndex(
-      cboMaterial_->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  material_list_->setCurrentIndex(material_list_->findText(
+      name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void CalculatorWindow::SetThicknessCaption(const QString& caption) {
-  Label2_->setText(caption);
+  thickness_caption_->setText(caption);
   // Renamed along with its caption, so a screen reader hears the new mode.
-  txtThickness_->setAccessibleName(caption);
+  thickness_box_->setAccessibleName(caption);
 }
 
 // Keeps the list's chosen item in step with the text, so the arrow keys move
 // on from the value shown.
 void CalculatorWindow::SetPowerText(const QString& text) {
-  cboPower_->setCurrentIndex(
-      cboPower_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-  cboPower_->setEditText(text);
-}
-
-CalculatorWindow* LoadedCalculatorWindow() { return Instance(); }
-
-void LoadCalculatorWindow() {
-  if (Instance()) return;
-  Instance() = new CalculatorWindow;
-  Instance()->Load();
-}
-
-void ShowCalculatorWindow() {
-  if (!Instance()) LoadCalculatorWindow();
-  Instance()->show();
-  Instance()->raise();
-  Instance()->activateWindow();
+  power_box_->setCurrentIndex(
+      power_box_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  power_box_->setEditText(text);
 }
 
 }  // namespace brevalon

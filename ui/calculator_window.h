@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QString>
 #include <string>
 
 #include "engine/calculator_view.h"
@@ -25,15 +26,19 @@ class SortedComboBox;
 
 // The main window: the three inputs of a calculation and its result.
 // Constructing it builds the window as designed; Load then fills the lists,
-// sets the defaults and computes the first result.
+// sets the defaults and computes the first result. It knows no other
+// window: the About box and the end of the application are requests.
 class CalculatorWindow : public QMainWindow, public CalculatorView {
   Q_OBJECT
 
  public:
-  explicit CalculatorWindow(QWidget* parent = nullptr);
+  // Messages without a title of their own carry `application_title`.
+  explicit CalculatorWindow(const QString& application_title,
+                            QWidget* parent = nullptr);
   ~CalculatorWindow() override;
 
-  // The start-up sequence.
+  // The start-up sequence; its last step hides the window and asks for the
+  // About box.
   void Load();
 
   // Whether typed keys reach Form_KeyPress before the control they are for.
@@ -46,6 +51,12 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   std::string ThicknessText() const override;
   void SetThicknessText(const std::string& text) override;
   void SetResultText(const std::string& text) override;
+
+ signals:
+  // Help, About, and the end of Load.
+  void AboutAskedFor();
+  // File, Exit.
+  void ExitAskedFor();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,39 +91,29 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   void ClampPower();
 
   QWidget* client_ = nullptr;
-  BackgroundPicture* Image1_ = nullptr;
-  QLabel* Label1_ = nullptr;
-  QLabel* Label2_ = nullptr;
-  QLabel* Label3_ = nullptr;
-  QLabel* Label4_ = nullptr;
-  QLabel* Label5_ = nullptr;
-  SortedComboBox* cboMaterial_ = nullptr;
-  QLineEdit* txtThickness_ = nullptr;
-  QComboBox* cboPower_ = nullptr;
-  QLabel* lblSpeed_ = nullptr;
-  QMenu* mnuFile_ = nullptr;
-  QAction* mnuFileExit_ = nullptr;
-  QMenu* mnuHelp_ = nullptr;
-  QAction* mnuHelpAbout_ = nullptr;
+  BackgroundPicture* background_ = nullptr;
+  QLabel* material_caption_ = nullptr;
+  QLabel* thickness_caption_ = nullptr;
+  QLabel* power_caption_ = nullptr;
+  QLabel* result_caption_ = nullptr;
+  QLabel* heading_ = nullptr;
+  SortedComboBox* material_list_ = nullptr;
+  QLineEdit* thickness_box_ = nullptr;
+  QComboBox* power_box_ = nullptr;
+  QLabel* result_field_ = nullptr;
+  QMenu* file_menu_ = nullptr;
+  QAction* exit_item_ = nullptr;
+  QMenu* help_menu_ = nullptr;
+  QAction* about_item_ = nullptr;
 
   bool key_preview_ = false;
   // Set while the Enter that chose an item in an open list is on its way
   // to the list's box.
   bool list_chose_on_enter_ = false;
   SavedEntries saved_;
-  QtMessageService messages_{this};
+  QtMessageService messages_;
   QtNumberFormat formats_;
 };
-
-// The loaded calculator window, or null when it is not loaded.
-CalculatorWindow* LoadedCalculatorWindow();
-
-// Loads the calculator window (its Load runs), as at start-up.
-void LoadCalculatorWindow();
-
-// Makes the calculator window visible and active, loading it first if it is
-// not loaded.
-void ShowCalculatorWindow();
 
 }  // namespace brevalon
 

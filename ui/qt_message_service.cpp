@@ -4,17 +4,16 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QString>
-
-#include "app/app_identity.h"
+#include <utility>
 
 namespace brevalon {
-QtMessageService::QtMessageService(QWidget* owner) : owner_(owner) {}
+QtMessageService::QtMessageService(QWidget* owner, std::string default_title)
+    : owner_(owner), default_title_(std::move(default_title)) {}
 
 void QtMessageService::ShowMessage(const std::string& prompt, MessageIcon icon,
                                    const std::optional<std::string>& title) {
   QMessageBox box(owner_);
-  box.setWindowTitle(title ? QString::fromUtf8(*title)
-                           : QString::fromUtf8(AppIdentity.Title));
+  box.setWindowTitle(QString::fromStdString(title.value_or(default_title_)));
   // The prompts carry material names and typed numbers; none is markup.
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromUtf8(prompt));

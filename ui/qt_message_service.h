@@ -10,16 +10,18 @@
 
 namespace brevalon {
 
-// The calculation's messages as modal Qt message boxes over `owner`.
+// The calculation's messages as modal Qt message boxes over `owner`; a
+// message without a title of its own carries `default_title`.
 class QtMessageService : public MessageService {
  public:
-  explicit QtMessageService(QWidget* owner);
+  QtMessageService(QWidget* owner, std::string default_title);
 
   void ShowMessage(const std::string& prompt, MessageIcon icon,
                    const std::optional<std::string>& title) override;
 
  private:
   QPointer<QWidget> owner_;
+  std::string default_title_;
 };
 
 }  // namespace brevalon

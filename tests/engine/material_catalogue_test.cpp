@@ -81,7 +81,7 @@ TEST(MaterialCatalogueTest, OnlyAirbagCountsLayersAndOnlyPvcWarns) {
     const auto row = MaterialCatalogue::LookupMaterial(name, "240");
     ASSERT_TRUE(row.has_value()) << name;
     EXPECT_EQ(row->Name, name);
-    EXPECT_EQ(row->ThicknessMode == ThicknessMode::Layers,
+    EXPECT_EQ(row->ThicknessMode == ThicknessUnit::Layers,
               name == "Airbag Material")
         << name;
     EXPECT_EQ(row->FumeWarning, name == "PVC") << name;

@@ -1,5 +1,6 @@
 #include "ui/about_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -7,19 +8,12 @@
 #include <QRect>
 #include <QTest>
 
+#include "tests/ui/support/window_fixture.h"
+#include "tests/ui/support/window_texts.h"
 #include "ui/calculator_window.h"
 #include "ui/wrapping_label.h"
 
 namespace brevalon {
-namespace {
-
-const QString kDescription = QStringLiteral(
-    "This calculator is designed to provide APPROXIMATE cutting speeds for "
-    "selected materials using CO2 lasers. \r\r"
-    "Actual cutting speeds will be dependant on the individual properties of "
-    "the materials being cut and required cut appearance.\r\r"
-    "For more information on CO2 laser cutting and marking technology, visit "
-    "Velmor's website at www.velmor.example.\r\r");
 
 // How the windows stand when the About box is about to go.
 enum class Scene {
@@ -30,43 +24,40 @@ enum class Scene {
                       // awaits deletion, as when the application ends
 };
 
-QtMessageHandler previous_message_handler = nullptr;
+// How the user sends the About box away.
+enum class Dismissal {
+  kOkButton,  // a click on OK
+  kReturn,
+  kKeypadEnter,
+  kEscape,
+  kSpace,
+  kTitleBarClose,  // the window system's close command
+};
 
-// The offscreen platform lacks some window operations (raise, size hints)
-// and says so at every Show.
-void DropPlatformWarnings(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  previous_message_handler(type, context, message);
-}
+// What becomes of the calculator window.
+enum class Outcome {
+  kShownFirst,   // it becomes visible while the box is still there
+  kStaysShown,   // it was in view and stays so
+  kStaysClosed,  // it is not loaded again
+};
 
-void FlushDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+}  // namespace brevalon
 
-void Arrange(Scene scene) {
-  if (scene == Scene::kGreeting) {
-    LoadCalculatorWindow();
-  } else {
-    ShowCalculatorWindow();
-    ShowAboutBox();
-  }
-  if (scene == Scene::kCalculatorClosed || scene == Scene::kClosingTogether) {
-    LoadedCalculatorWindow()->close();
-  }
-  if (scene == Scene::kCalculatorClosed) FlushDeletes();
-}
+Q_DECLARE_METATYPE(brevalon::Scene)
+Q_DECLARE_METATYPE(brevalon::Dismissal)
+Q_DECLARE_METATYPE(brevalon::Outcome)
 
-bool CalculatorVisible() {
-  return LoadedCalculatorWindow() != nullptr &&
-         LoadedCalculatorWindow()->isVisible();
-}
+namespace brevalon {
+namespace {
 
 // Notes, each time the calculator window becomes visible, whether the About
 // box was still there at that moment.
 class ShowWatcher : public QObject {
  public:
-  ShowWatcher() { qApp->installEventFilter(this); }
+  explicit ShowWatcher(const testing::WindowFixture& fixture)
+      : fixture_(fixture) {
+    qApp->installEventFilter(this);
+  }
   ~ShowWatcher() override { qApp->removeEventFilter(this); }
   ShowWatcher(const ShowWatcher&) = delete;
   ShowWatcher& operator=(const ShowWatcher&) = delete;
@@ -79,12 +70,14 @@ class ShowWatcher : public QObject {
     if (event->type() == QEvent::Show &&
         watched->objectName() == QLatin1String("frmCalculator")) {
       ++shows;
-      if (LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible()) {
-        ++shows_with_box;
-      }
+      AboutBox* box = fixture_.About();
+      if (box != nullptr && box->isVisible()) ++shows_with_box;
     }
     return false;
   }
+
+ private:
+  const testing::WindowFixture& fixture_;
 };
 
 }  // namespace
@@ -93,29 +86,46 @@ class AboutBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
+  void init();
   void cleanup();
+
   void layout_data();
   void layout();
   void texts();
   void everyWordIsShown();
   void showWhileOpenKeepsTexts();
-  void okShowsCalculatorFirst_data();
-  void okShowsCalculatorFirst();
-  void keysActAsOk_data();
-  void keysActAsOk();
-  void titleBarClose_data();
-  void titleBarClose();
+  void dismissal_data();
+  void dismissal();
+
+ private:
+  void Arrange(Scene scene);
+  void AskForAbout();
+  bool CalculatorVisible() const;
+
+  testing::WindowFixture fixture_;
 };
 
-void AboutBoxTest::initTestCase() {
-  previous_message_handler = qInstallMessageHandler(DropPlatformWarnings);
+// Every test starts as the program does: with the greeting.
+void AboutBoxTest::init() { fixture_.Start(); }
+
+void AboutBoxTest::cleanup() { fixture_.End(); }
+
+void AboutBoxTest::Arrange(Scene scene) {
+  if (scene == Scene::kGreeting) return;
+  fixture_.PassGreeting();
+  AskForAbout();
+  if (scene == Scene::kCalculatorOpen) return;
+  fixture_.Calculator()->close();
+  if (scene == Scene::kCalculatorClosed) testing::WindowFixture::FlushDeletes();
 }
 
-void AboutBoxTest::cleanup() {
-  delete LoadedAboutBox();
-  delete LoadedCalculatorWindow();
-  FlushDeletes();
+// Help, About in the calculator window.
+void AboutBoxTest::AskForAbout() {
+  fixture_.Calculator()->findChild<QAction*>("mnuHelpAbout")->trigger();
+}
+
+bool AboutBoxTest::CalculatorVisible() const {
+  return fixture_.Calculator() != nullptr && fixture_.Calculator()->isVisible();
 }
 
 void AboutBoxTest::layout_data() {
@@ -130,8 +140,7 @@ void AboutBoxTest::layout_data() {
 void AboutBoxTest::layout() {
   QFETCH(QString, name);
   QFETCH(QRect, geometry);
-  ShowAboutBox();
-  AboutBox* box = LoadedAboutBox();
+  AboutBox* box = fixture_.About();
   QCOMPARE(box->objectName(), QString("frmAbout"));
   QCOMPARE(box->size(), QSize(311, 228));
   QCOMPARE(box->minimumSize(), box->maximumSize());
@@ -149,8 +158,7 @@ void AboutBoxTest::layout() {
 }
 
 void AboutBoxTest::texts() {
-  ShowAboutBox();
-  AboutBox* box = LoadedAboutBox();
+  AboutBox* box = fixture_.About();
   QCOMPARE(box->windowTitle(), QString("About Brevalon"));
   QCOMPARE(box->findChild<QPushButton*>("cmdOK")->text(), QString("OK"));
   QCOMPARE(box->findChild<QLabel*>("lblTitle")->text(),
@@ -158,7 +166,7 @@ void AboutBoxTest::texts() {
   QCOMPARE(box->findChild<QLabel*>("lblVersion")->text(),
            QString("Version 1.1.1"));
   auto* description = box->findChild<QLabel*>("lblDescription");
-  QCOMPARE(description->text(), kDescription);
+  QCOMPARE(description->text(), testing::kAboutDescription);
   QVERIFY(!description->text().contains(QLatin1Char('\n')));
   // The carriage returns are shown as line breaks.
   QVERIFY(qobject_cast<WrappingLabel*>(description) != nullptr);
@@ -167,9 +175,8 @@ void AboutBoxTest::texts() {
 // Each label shows its whole text in the fonts the box uses: nothing but the
 // empty lines after the last paragraph falls below a label's bottom edge.
 void AboutBoxTest::everyWordIsShown() {
-  ShowAboutBox();
   for (const char* name : {"lblTitle", "lblVersion", "lblDescription"}) {
-    auto* label = LoadedAboutBox()->findChild<QLabel*>(name);
+    auto* label = fixture_.About()->findChild<QLabel*>(name);
     const QString words = WrappingLabel::DisplayText(label->text()).trimmed();
     const QRect needed = label->fontMetrics().boundingRect(
         label->contentsRect(), Qt::TextWordWrap, words);
@@ -178,113 +185,111 @@ void AboutBoxTest::everyWordIsShown() {
 }
 
 void AboutBoxTest::showWhileOpenKeepsTexts() {
-  ShowCalculatorWindow();
-  ShowAboutBox();
-  QPointer<AboutBox> box = LoadedAboutBox();
+  Arrange(Scene::kCalculatorOpen);
+  QPointer<AboutBox> box = fixture_.About();
   auto* version = box->findChild<QLabel*>("lblVersion");
   version->setText("touched");
   box->setWindowTitle("touched");
 
-  LoadedCalculatorWindow()->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(LoadedCalculatorWindow()));
-  ShowAboutBox();
-  QCOMPARE(LoadedAboutBox(), box.data());
+  fixture_.Calculator()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fixture_.Calculator()));
+  AskForAbout();
+  QCOMPARE(fixture_.About(), box.data());
   QVERIFY(QTest::qWaitForWindowActive(box));
   QCOMPARE(version->text(), QString("touched"));
   QCOMPARE(box->windowTitle(), QString("touched"));
 
   // A new opening builds its texts anew.
   box->close();
-  FlushDeletes();
+  testing::WindowFixture::FlushDeletes();
   QVERIFY(box.isNull());
-  ShowAboutBox();
-  QCOMPARE(LoadedAboutBox()->findChild<QLabel*>("lblVersion")->text(),
+  AskForAbout();
+  QCOMPARE(fixture_.About()->findChild<QLabel*>("lblVersion")->text(),
            QString("Version 1.1.1"));
-  QCOMPARE(LoadedAboutBox()->windowTitle(), QString("About Brevalon"));
+  QCOMPARE(fixture_.About()->windowTitle(), QString("About Brevalon"));
 }
 
-void AboutBoxTest::okShowsCalculatorFirst_data() {
+void AboutBoxTest::dismissal_data() {
   QTest::addColumn<Scene>("scene");
-  QTest::addColumn<int>("shows");
-  QTest::newRow("greeting") << Scene::kGreeting << 1;
-  QTest::newRow("calculator open") << Scene::kCalculatorOpen << 0;
-  // Loaded again (its Load finds the box open) and shown.
-  QTest::newRow("calculator closed") << Scene::kCalculatorClosed << 1;
+  QTest::addColumn<Dismissal>("dismissal");
+  QTest::addColumn<Outcome>("outcome");
+  // OK reveals the calculator window before the box goes; so do the keys
+  // that press OK, and the title-bar close, which would otherwise leave
+  // nothing on screen.
+  QTest::newRow("greeting, OK")
+      << Scene::kGreeting << Dismissal::kOkButton << Outcome::kShownFirst;
+  QTest::newRow("greeting, Return")
+      << Scene::kGreeting << Dismissal::kReturn << Outcome::kShownFirst;
+  QTest::newRow("greeting, keypad Enter")
+      << Scene::kGreeting << Dismissal::kKeypadEnter << Outcome::kShownFirst;
+  QTest::newRow("greeting, Esc")
+      << Scene::kGreeting << Dismissal::kEscape << Outcome::kShownFirst;
+  QTest::newRow("greeting, Space")
+      << Scene::kGreeting << Dismissal::kSpace << Outcome::kShownFirst;
+  QTest::newRow("greeting, title-bar close")
+      << Scene::kGreeting << Dismissal::kTitleBarClose << Outcome::kShownFirst;
+  QTest::newRow("calculator open, OK")
+      << Scene::kCalculatorOpen << Dismissal::kOkButton << Outcome::kStaysShown;
+  QTest::newRow("calculator open, title-bar close")
+      << Scene::kCalculatorOpen << Dismissal::kTitleBarClose
+      << Outcome::kStaysShown;
+  // OK loads the calculator window again (its Load finds the box open); the
+  // title-bar close only unloads the box.
+  QTest::newRow("calculator closed, OK")
+      << Scene::kCalculatorClosed << Dismissal::kOkButton
+      << Outcome::kShownFirst;
+  QTest::newRow("calculator closed, title-bar close")
+      << Scene::kCalculatorClosed << Dismissal::kTitleBarClose
+      << Outcome::kStaysClosed;
+  QTest::newRow("closing together, title-bar close")
+      << Scene::kClosingTogether << Dismissal::kTitleBarClose
+      << Outcome::kStaysClosed;
 }
 
-void AboutBoxTest::okShowsCalculatorFirst() {
+void AboutBoxTest::dismissal() {
   QFETCH(Scene, scene);
-  QFETCH(int, shows);
+  QFETCH(Dismissal, dismissal);
+  QFETCH(Outcome, outcome);
   Arrange(scene);
-  QPointer<AboutBox> box = LoadedAboutBox();
+  QPointer<AboutBox> box = fixture_.About();
   QVERIFY(box != nullptr);
+  QVERIFY(QTest::qWaitForWindowActive(box));
+  auto* ok = box->findChild<QPushButton*>("cmdOK");
+  QCOMPARE(QApplication::focusWidget(), ok);
 
-  ShowWatcher watcher;
-  QTest::mouseClick(box->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  ShowWatcher watcher(fixture_);
+  switch (dismissal) {
+    case Dismissal::kOkButton:
+      QTest::mouseClick(ok, Qt::LeftButton);
+      break;
+    case Dismissal::kReturn:
+      QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+      break;
+    case Dismissal::kKeypadEnter:
+      QTest::keyClick(box->windowHandle(), Qt::Key_Enter);
+      break;
+    case Dismissal::kEscape:
+      QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+      break;
+    case Dismissal::kSpace:
+      QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+      break;
+    case Dismissal::kTitleBarClose:
+      // What the window system delivers for the title-bar close command.
+      QVERIFY(box->close());
+      break;
+  }
 
+  const int shows = outcome == Outcome::kShownFirst ? 1 : 0;
   QCOMPARE(watcher.shows, shows);
   QCOMPARE(watcher.shows_with_box, shows);
-  QVERIFY(CalculatorVisible());
-  QVERIFY(LoadedAboutBox() == nullptr);
-  FlushDeletes();
+  QCOMPARE(CalculatorVisible(), outcome != Outcome::kStaysClosed);
+  QVERIFY(fixture_.About() == nullptr);
+  testing::WindowFixture::FlushDeletes();
   QVERIFY(box.isNull());
-}
-
-void AboutBoxTest::keysActAsOk_data() {
-  QTest::addColumn<Qt::Key>("key");
-  QTest::newRow("Return") << Qt::Key_Return;
-  QTest::newRow("keypad Enter") << Qt::Key_Enter;
-  QTest::newRow("Esc") << Qt::Key_Escape;
-  QTest::newRow("Space") << Qt::Key_Space;
-}
-
-void AboutBoxTest::keysActAsOk() {
-  QFETCH(Qt::Key, key);
-  Arrange(Scene::kGreeting);
-  QPointer<AboutBox> box = LoadedAboutBox();
-  QVERIFY(QTest::qWaitForWindowActive(box));
-  QCOMPARE(QApplication::focusWidget(), box->findChild<QPushButton*>("cmdOK"));
-
-  ShowWatcher watcher;
-  QTest::keyClick(box->windowHandle(), key);
-
-  QCOMPARE(watcher.shows_with_box, 1);
-  QVERIFY(CalculatorVisible());
-  QVERIFY(LoadedAboutBox() == nullptr);
-  FlushDeletes();
-  QVERIFY(box.isNull());
-}
-
-void AboutBoxTest::titleBarClose_data() {
-  QTest::addColumn<Scene>("scene");
-  QTest::addColumn<bool>("calculatorVisible");
-  // Acts as OK: otherwise nothing would be left on screen.
-  QTest::newRow("greeting") << Scene::kGreeting << true;
-  QTest::newRow("calculator open") << Scene::kCalculatorOpen << true;
-  // Plain unload: the calculator window is not loaded again.
-  QTest::newRow("calculator closed") << Scene::kCalculatorClosed << false;
-  QTest::newRow("closing together") << Scene::kClosingTogether << false;
-}
-
-void AboutBoxTest::titleBarClose() {
-  QFETCH(Scene, scene);
-  QFETCH(bool, calculatorVisible);
-  Arrange(scene);
-  QPointer<AboutBox> box = LoadedAboutBox();
-  QVERIFY(box != nullptr);
-
-  ShowWatcher watcher;
-  // What the window system delivers for the title-bar close command.
-  QVERIFY(box->close());
-
-  QCOMPARE(CalculatorVisible(), calculatorVisible);
-  QCOMPARE(watcher.shows_with_box, scene == Scene::kGreeting ? 1 : 0);
-  if (scene == Scene::kCalculatorClosed) {
-    QVERIFY(LoadedCalculatorWindow() == nullptr);
+  if (outcome == Outcome::kStaysClosed) {
+    QVERIFY(fixture_.Calculator() == nullptr);
   }
-  QVERIFY(LoadedAboutBox() == nullptr);
-  FlushDeletes();
-  QVERIFY(box.isNull());
 }
 
 }  // namespace brevalon

@@ -7,12 +7,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QTest>
 
-#include "ui/about_box.h"
-#include "ui/calculator_window.h"
+#include "tests/ui/support/window_fixture.h"
+#include "tests/ui/support/window_texts.h"
 #include "ui/wrapping_label.h"
 
 namespace brevalon {
@@ -47,36 +45,13 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void aboutDescriptionReadsAsShown();
 
  private:
-  template <typename T = QWidget>
-  T* Control(const char* name) const {
-    return LoadedCalculatorWindow()->findChild<T*>(name);
-  }
-  void PressKey(Qt::Key key);
+  testing::WindowFixture fixture_;
 };
 
-// The program's start: Load greets with the About box, whose OK shows the
-// calculator.
-void CalculatorWindowAccessibilityTest::init() {
-  LoadCalculatorWindow();
-  QVERIFY(LoadedAboutBox() != nullptr);
-  if (QTest::currentTestFunction() ==
-      QByteArray("aboutDescriptionReadsAsShown")) {
-    return;
-  }
-  QTest::mouseClick(LoadedAboutBox()->findChild<QPushButton*>("cmdOK"),
-                    Qt::LeftButton);
-  QVERIFY(QTest::qWaitForWindowActive(LoadedCalculatorWindow()));
-}
+// Every test starts as the program does: with the greeting.
+void CalculatorWindowAccessibilityTest::init() { fixture_.Start(); }
 
-void CalculatorWindowAccessibilityTest::cleanup() {
-  delete LoadedCalculatorWindow();
-  delete LoadedAboutBox();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void CalculatorWindowAccessibilityTest::PressKey(Qt::Key key) {
-  QTest::keyClick(LoadedCalculatorWindow()->windowHandle(), key);
-}
+void CalculatorWindowAccessibilityTest::cleanup() { fixture_.End(); }
 
 void CalculatorWindowAccessibilityTest::
     controlsAreNamedAfterTheirCaptions_data() {
@@ -87,8 +62,7 @@ void CalculatorWindowAccessibilityTest::
                             << "Label1"
                             << "Material Type";
   QTest::newRow("thickness") << "txtThickness"
-                             << "Label2"
-                             << "Material Thickness (Inches)";
+                             << "Label2" << testing::kInchesCaption;
   QTest::newRow("power") << "cboPower"
                          << "Label3"
                          << "Laser Power (Watts)";
@@ -101,14 +75,15 @@ void CalculatorWindowAccessibilityTest::controlsAreNamedAfterTheirCaptions() {
   QFETCH(QString, control);
   QFETCH(QString, caption);
   QFETCH(QString, name);
-  QWidget* widget = Control(control.toLatin1().constData());
+  fixture_.PassGreeting();
+  QWidget* widget = fixture_.Control(control);
   QVERIFY(widget != nullptr);
   QAccessibleInterface* accessible = Accessible(widget);
   QVERIFY(accessible != nullptr && accessible->isValid());
 
   QCOMPARE(widget->accessibleName(), name);
   QCOMPARE(LabelledBy(widget), QStringList{caption});
-  QCOMPARE(Control<QLabel>(caption.toLatin1().constData())->text(), name);
+  QCOMPARE(fixture_.Control<QLabel>(caption)->text(), name);
   if (auto* list = qobject_cast<QComboBox*>(widget)) {
     // A list's name on the desktops that read labelled-by relations is the
     // chosen text; elsewhere it is the caption. Its value is the text.
@@ -121,8 +96,9 @@ void CalculatorWindowAccessibilityTest::controlsAreNamedAfterTheirCaptions() {
 
 void CalculatorWindowAccessibilityTest::
     thicknessNameAndResultFollowTheCalculation() {
-  auto* thickness = Control<QLineEdit>("txtThickness");
-  auto* result = Control<QLabel>("lblSpeed");
+  fixture_.PassGreeting();
+  auto* thickness = fixture_.Control<QLineEdit>("txtThickness");
+  auto* result = fixture_.Control<QLabel>("lblSpeed");
   const QString first_result = result->text();
   QVERIFY(!first_result.isEmpty());
   QCOMPARE(Accessible(result)->text(QAccessible::Description), first_result);
@@ -130,24 +106,24 @@ void CalculatorWindowAccessibilityTest::
 
   // Down twice in the closed material list: "ABS", "Acrylic", then
   // "Airbag Material", counted in layers.
-  PressKey(Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Control("cboMaterial"));
-  PressKey(Qt::Key_Down);
-  PressKey(Qt::Key_Down);
-  QCOMPARE(Control<QComboBox>("cboMaterial")->currentText(),
+  fixture_.PressKey(Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), fixture_.Control("cboMaterial"));
+  fixture_.PressKey(Qt::Key_Down);
+  fixture_.PressKey(Qt::Key_Down);
+  QCOMPARE(fixture_.Control<QComboBox>("cboMaterial")->currentText(),
            QString("Airbag Material"));
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
-           QString("Number of Layers"));
+           testing::kLayersCaption);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Value), QString("1"));
   QVERIFY(result->text() != first_result);
   QCOMPARE(Accessible(result)->text(QAccessible::Name),
            QString("Approximate Cutting Speed (Inches/Minute)"));
   QCOMPARE(Accessible(result)->text(QAccessible::Description), result->text());
 
-  PressKey(Qt::Key_Up);
-  PressKey(Qt::Key_Up);
+  fixture_.PressKey(Qt::Key_Up);
+  fixture_.PressKey(Qt::Key_Up);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
-           QString("Material Thickness (Inches)"));
+           testing::kInchesCaption);
   QCOMPARE(Accessible(result)->text(QAccessible::Description), first_result);
 }
 
@@ -155,7 +131,7 @@ void CalculatorWindowAccessibilityTest::
 // reader meets them as blanks between the same words the box shows.
 void CalculatorWindowAccessibilityTest::aboutDescriptionReadsAsShown() {
   auto* description =
-      LoadedAboutBox()->findChild<WrappingLabel*>("lblDescription");
+      fixture_.About()->findChild<WrappingLabel*>("lblDescription");
   QVERIFY(description != nullptr);
   QAccessibleInterface* accessible = Accessible(description);
   QCOMPARE(accessible->role(), QAccessible::StaticText);

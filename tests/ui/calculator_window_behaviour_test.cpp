@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -20,9 +19,10 @@
 #include <variant>
 
 #include "app/application_setup.h"
+#include "engine/material_catalogue.h"
 #include "engine/number_text.h"
-#include "ui/about_box.h"
-#include "ui/calculator_window.h"
+#include "tests/ui/support/window_fixture.h"
+#include "tests/ui/support/window_texts.h"
 #include "ui/qt_number_format.h"
 
 namespace brevalon {
@@ -64,33 +64,12 @@ Q_DECLARE_METATYPE(brevalon::Step)
 namespace brevalon {
 namespace {
 
-const QString kInches = "Material Thickness (Inches)";
-const QString kLayers = "Number of Layers";
-const QString kLayerPrompt =
-    "Please enter the number of layers (from 1 to 8 layers)";
-const QString kFumePrompt =
-    "Please note that cutting PVC produces a significant amount of hazardous "
-    "fumes. Care must be taken to properly extract the fumes caused by "
-    "cutting this material.";
-const QStringList kPowerItems = {"10",  "20",  "25",  "40",  "50", "60",
-                                 "100", "125", "200", "240", "400"};
-const QStringList kSortedMaterials = {
-    "ABS",           "Acrylic",      "Airbag Material", "PET",
-    "Polycarbonate", "Polyethylene", "Polypropylene",   "Polyurethane",
-    "PVC",           "Rubber",       "Steel - Mild",    "Steel - Stainless",
-    "Wood"};
-
-QString ThicknessPrompt(const QString& min, const QString& max) {
-  return "Please enter a thickness value in the range of " + min + " to " +
-         max + " inches";
-}
-
-QString PowerPrompt(const QString& material, const QString& min,
-                    const QString& max) {
-  return "For " + material +
-         ", please select a laser power value in the range of " + min + " to " +
-         max + " Watts";
-}
+using testing::kFumePrompt;
+using testing::kInchesCaption;
+using testing::kLayerPrompt;
+using testing::kLayersCaption;
+using testing::PowerPrompt;
+using testing::ThicknessPrompt;
 
 // A result written US-style as the user's locale writes it.
 QString Localised(const QString& us) {
@@ -111,61 +90,6 @@ QString Localised(const QString& us) {
 // A number with 400 digits: far beyond the range of a double.
 QString Huge(const QString& sign) { return sign + QString(400, '9'); }
 
-// The message boxes shown while it runs: each is read, then closed with its
-// OK button, the way the user would: by mouse, or by keyboard with Enter.
-class MessageRecorder : public QObject {
- public:
-  struct Message {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon;
-    bool modal_over_calculator;
-    QString result_while_open;
-  };
-
-  MessageRecorder() {
-    connect(&poll_, &QTimer::timeout, this, &MessageRecorder::Poll);
-    poll_.start(5);
-  }
-
-  QList<Message> messages;
-  bool close_with_enter = false;
-
-  QStringList Prompts() const {
-    QStringList prompts;
-    for (const Message& message : messages) prompts << message.text;
-    return prompts;
-  }
-
- private:
-  void Poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || box == last_ || !box->isVisible()) return;
-    last_ = box;
-    CalculatorWindow* calculator = LoadedCalculatorWindow();
-    auto* result =
-        calculator ? calculator->findChild<QLabel*>("lblSpeed") : nullptr;
-    messages.append({box->text(), box->windowTitle(), box->icon(),
-                     box->parentWidget() == calculator &&
-                         box->windowModality() == Qt::ApplicationModal,
-                     result ? result->text() : QString()});
-    if (close_with_enter) {
-      QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-    } else {
-      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    }
-    // The desktop hands the activation back to the window the message was
-    // over; the offscreen platform leaves that to the test.
-    if (calculator != nullptr) {
-      calculator->activateWindow();
-      QCoreApplication::processEvents();
-    }
-  }
-
-  QTimer poll_;
-  QPointer<QMessageBox> last_;
-};
-
 }  // namespace
 
 class CalculatorWindowBehaviourTest : public QObject {
@@ -179,6 +103,8 @@ class CalculatorWindowBehaviourTest : public QObject {
   void startUpComputesHidesAndGreets();
   void scenario_data();
   void scenario();
+  void materialChoiceFollowsTheCatalogue_data();
+  void materialChoiceFollowsTheCatalogue();
   void helpAboutShowsTheOneAboutBox();
   void exitEndsAtOnceWithTheAboutBoxOpen();
   void closingTheCalculatorKeepsTheAboutBoxWorking();
@@ -187,16 +113,14 @@ class CalculatorWindowBehaviourTest : public QObject {
   void numberFormatFollowsTheLocale();
 
  private:
-  CalculatorWindow* Calculator() const { return LoadedCalculatorWindow(); }
-  template <typename T = QWidget>
-  T* Control(const QString& name) const {
-    return Calculator()->findChild<T*>(name);
-  }
+  CalculatorWindow* Calculator() const { return fixture_.Calculator(); }
+  testing::MessageRecorder& Messages() { return fixture_.Messages(); }
   QString Text(const QString& name) const;
   QString FocusName() const;
 
-  void PressOkInAboutBox();
-  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    fixture_.PressKey(key, modifiers);
+  }
   void TypeText(const QString& text);
   void ClickInto(const QString& name);
   void FocusWithTab(const QString& name);
@@ -206,7 +130,7 @@ class CalculatorWindowBehaviourTest : public QObject {
   void Check(const Step& step, const QString& result_before);
   static int RunEventLoop(const std::function<void()>& drive);
 
-  std::optional<MessageRecorder> recorder_;
+  testing::WindowFixture fixture_;
 };
 
 void CalculatorWindowBehaviourTest::initTestCase() {
@@ -221,34 +145,13 @@ void CalculatorWindowBehaviourTest::initTestCase() {
   QVERIFY(sizes.contains(QSize(64, 64)));
 }
 
-// Every test starts the way the program does, and has the About box's OK
-// reveal the calculator.
-void CalculatorWindowBehaviourTest::init() {
-  recorder_.emplace();
-  LoadCalculatorWindow();
-  QVERIFY(Calculator() != nullptr);
-  // These two answer the greeting themselves.
-  const QByteArray test = QTest::currentTestFunction();
-  if (test == "startUpComputesHidesAndGreets" ||
-      test == "wholeSessionByKeyboard") {
-    return;
-  }
-  PressOkInAboutBox();
-  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
-}
+// Every test starts the way the program does: with the greeting.
+void CalculatorWindowBehaviourTest::init() { fixture_.Start(); }
 
-void CalculatorWindowBehaviourTest::cleanup() {
-  delete LoadedCalculatorWindow();
-  delete LoadedAboutBox();
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->testAttribute(Qt::WA_DeleteOnClose)) window->close();
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  recorder_.reset();
-}
+void CalculatorWindowBehaviourTest::cleanup() { fixture_.End(); }
 
 QString CalculatorWindowBehaviourTest::Text(const QString& name) const {
-  QWidget* control = Control(name);
+  QWidget* control = fixture_.Control(name);
   if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
   if (auto* list = qobject_cast<QComboBox*>(control)) {
@@ -264,20 +167,6 @@ QString CalculatorWindowBehaviourTest::FocusName() const {
   return focus ? focus->objectName() : QString();
 }
 
-void CalculatorWindowBehaviourTest::PressOkInAboutBox() {
-  QVERIFY(LoadedAboutBox() != nullptr);
-  auto* ok = LoadedAboutBox()->findChild<QPushButton*>("cmdOK");
-  QVERIFY(ok != nullptr);
-  QTest::mouseClick(ok, Qt::LeftButton);
-}
-
-// Keys go to the window as the keyboard sends them: to the control with the
-// focus, or to an open menu or list, and not at all while a message is open.
-void CalculatorWindowBehaviourTest::PressKey(Qt::Key key,
-                                             Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(Calculator()->windowHandle(), key, modifiers);
-}
-
 void CalculatorWindowBehaviourTest::TypeText(const QString& text) {
   for (const QChar c : text) {
     QTest::keyClick(Calculator()->windowHandle(), c.toLatin1());
@@ -285,7 +174,7 @@ void CalculatorWindowBehaviourTest::TypeText(const QString& text) {
 }
 
 void CalculatorWindowBehaviourTest::ClickInto(const QString& name) {
-  QWidget* field = Control(name);
+  QWidget* field = fixture_.Control(name);
   if (auto* list = qobject_cast<QComboBox*>(field)) field = list->lineEdit();
   QVERIFY(field != nullptr);
   QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
@@ -301,7 +190,7 @@ void CalculatorWindowBehaviourTest::FocusWithTab(const QString& name) {
 
 void CalculatorWindowBehaviourTest::PickWithMouse(const QString& list_name,
                                                   const QString& item) {
-  auto* list = Control<QComboBox>(list_name);
+  auto* list = fixture_.Control<QComboBox>(list_name);
   // The arrow button sits at the right end of the field.
   const QPoint arrow(list->width() - 4, list->height() / 2);
   QTest::mouseMove(list, arrow);
@@ -322,7 +211,7 @@ void CalculatorWindowBehaviourTest::PickWithMouse(const QString& list_name,
 void CalculatorWindowBehaviourTest::PickWithKeys(const QString& list_name,
                                                  const QString& item) {
   FocusWithTab(list_name);
-  auto* list = Control<QComboBox>(list_name);
+  auto* list = fixture_.Control<QComboBox>(list_name);
   PressKey(Qt::Key_Down, Qt::AltModifier);
   QTRY_VERIFY(list->view()->isVisible());
   const int row = list->findText(item, Qt::MatchExactly);
@@ -369,8 +258,8 @@ void CalculatorWindowBehaviourTest::Check(const Step& step,
                                           const QString& result_before) {
   // Prompts are compared as written in every locale: under a decimal comma
   // their limits (0.002 to 1.25) keep the point, as typed numbers do.
-  QCOMPARE(recorder_->Prompts(), step.messages);
-  for (const auto& message : recorder_->messages) {
+  QCOMPARE(Messages().Prompts(), step.messages);
+  for (const auto& message : Messages().messages) {
     const bool fumes = message.text == kFumePrompt;
     QCOMPARE(message.title,
              fumes ? QString("Hazardous Fumes!") : QString("Brevalon"));
@@ -378,8 +267,8 @@ void CalculatorWindowBehaviourTest::Check(const Step& step,
     QVERIFY(message.modal_over_calculator);
   }
   // The result in view stays until the message has been closed.
-  if (recorder_->messages.size() == 1) {
-    QCOMPARE(recorder_->messages.first().result_while_open, result_before);
+  if (Messages().messages.size() == 1) {
+    QCOMPARE(Messages().messages.first().result_while_open, result_before);
   }
   QCOMPARE(Text("lblSpeed"), Localised(step.result));
   if (step.thickness) QCOMPARE(Text("txtThickness"), *step.thickness);
@@ -413,35 +302,35 @@ void CalculatorWindowBehaviourTest::startUpComputesHidesAndGreets() {
   // box, modeless and without an owner, and shown no message.
   CalculatorWindow* calculator = Calculator();
   QVERIFY(calculator->isHidden());
-  QVERIFY(LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible());
-  QVERIFY(LoadedAboutBox()->parentWidget() == nullptr);
-  QVERIFY(!LoadedAboutBox()->isModal());
-  QVERIFY(recorder_->messages.isEmpty());
+  AboutBox* about = fixture_.About();
+  QVERIFY(about != nullptr && about->isVisible());
+  QVERIFY(about->parentWidget() == nullptr);
+  QVERIFY(!about->isModal());
+  QVERIFY(Messages().messages.isEmpty());
   QVERIFY(calculator->KeyPreview());
 
-  auto* material = Control<QComboBox>("cboMaterial");
-  auto* power = Control<QComboBox>("cboPower");
+  auto* material = fixture_.Control<QComboBox>("cboMaterial");
+  auto* power = fixture_.Control<QComboBox>("cboPower");
   QStringList items;
   for (int i = 0; i < material->count(); ++i) items << material->itemText(i);
-  QCOMPARE(items, kSortedMaterials);
+  QCOMPARE(items, testing::kSortedMaterials);
   items.clear();
   for (int i = 0; i < power->count(); ++i) items << power->itemText(i);
-  QCOMPARE(items, kPowerItems);
+  QCOMPARE(items, testing::kPowerItems);
 
   QCOMPARE(Text("cboMaterial"), QString("ABS"));
   QCOMPARE(Text("cboPower"), QString("240"));
   QCOMPARE(Text("txtThickness"), QString("0.010"));
-  QCOMPARE(Text("Label2"), kInches);
+  QCOMPARE(Text("Label2"), kInchesCaption);
   const bool decimal_comma = qEnvironmentVariable("LC_ALL").startsWith("de_DE");
   QCOMPARE(Text("lblSpeed"), QString(decimal_comma ? "4.811" : "4,811"));
   QCOMPARE(std::get<double>(calculator->Saved().SavedLayers), 1.0);
   QCOMPARE(std::get<std::string>(calculator->Saved().SavedThickness),
            std::string("0.010"));
 
-  PressOkInAboutBox();
-  QVERIFY(QTest::qWaitForWindowActive(calculator));
+  fixture_.PassGreeting();
   QCOMPARE(FocusName(), QString("cboPower"));
-  QVERIFY(recorder_->messages.isEmpty());
+  QVERIFY(Messages().messages.isEmpty());
 }
 
 void CalculatorWindowBehaviourTest::scenario_data() {
@@ -457,14 +346,14 @@ void CalculatorWindowBehaviourTest::scenario_data() {
        .result = "1,872",
        .thickness = "1",
        .power = "240",
-       .caption = kLayers,
+       .caption = kLayersCaption,
        .savedLayers = "1"},
       {.act = Act::PickWithKeys,
        .target = material,
        .text = "ABS",
        .result = "4,811",
        .thickness = "0.010",
-       .caption = kInches},
+       .caption = kInchesCaption},
   };
   QTest::newRow("layer count rounded down and kept per mode") << Scenario{
       {.act = Act::PickWithKeys,
@@ -479,13 +368,13 @@ void CalculatorWindowBehaviourTest::scenario_data() {
        .result = "4,210",
        .messages = {kFumePrompt},
        .thickness = "0.010",
-       .caption = kInches},
+       .caption = kInchesCaption},
       {.act = Act::PickWithKeys,
        .target = material,
        .text = "Airbag Material",
        .result = "962.3",
        .thickness = "2",
-       .caption = kLayers},
+       .caption = kLayersCaption},
   };
   QTest::newRow("steel above 240 W, lowered for wood") << Scenario{
       {.act = Act::PickWithMouse,
@@ -591,6 +480,11 @@ void CalculatorWindowBehaviourTest::scenario_data() {
       {.act = Act::Tab, .result = "1,887", .focus = material},
       {.act = Act::Tab, .result = "1,887", .focus = thickness},
       {.act = Act::Type, .target = thickness, .text = "7", .result = "1,887"},
+  };
+  // Neither completed to a list item nor added to the list.
+  QTest::newRow("typed power taken as typed") << Scenario{
+      {.act = Act::Type, .target = power, .text = "4", .result = "4,811"},
+      {.act = Act::Enter, .result = "80.19", .power = "4"},
   };
   QTest::newRow("power clamp compares numbers") << Scenario{
       {.act = Act::Type, .target = power, .text = "240.5", .result = "4,811"},
@@ -702,11 +596,12 @@ void CalculatorWindowBehaviourTest::scenario_data() {
 
 void CalculatorWindowBehaviourTest::scenario() {
   QFETCH(Scenario, steps);
+  fixture_.PassGreeting();
   for (qsizetype i = 0; i < steps.size(); ++i) {
     const QString result_before = Text("lblSpeed");
-    recorder_->messages.clear();
+    Messages().messages.clear();
     Perform(steps.at(i));
-    if (!recorder_->messages.isEmpty()) {
+    if (!Messages().messages.isEmpty()) {
       QVERIFY(QTest::qWaitForWindowActive(Calculator()));
     }
     if (!QTest::currentTestFailed()) Check(steps.at(i), result_before);
@@ -716,17 +611,43 @@ void CalculatorWindowBehaviourTest::scenario() {
     }
   }
   // Nothing typed ever joins the power list.
-  auto* power = Control<QComboBox>("cboPower");
+  auto* power = fixture_.Control<QComboBox>("cboPower");
   QStringList items;
   for (int i = 0; i < power->count(); ++i) items << power->itemText(i);
-  QCOMPARE(items, kPowerItems);
+  QCOMPARE(items, testing::kPowerItems);
+}
+
+void CalculatorWindowBehaviourTest::materialChoiceFollowsTheCatalogue_data() {
+  QTest::addColumn<QString>("material");
+  for (const std::string_view name : MaterialCatalogue::MaterialNames()) {
+    const std::string material(name);
+    QTest::newRow(material.c_str()) << QString::fromStdString(material);
+  }
+}
+
+// With 400 typed as the power, choosing each material switches the caption
+// and lowers the power exactly as its row of the catalogue says.
+void CalculatorWindowBehaviourTest::materialChoiceFollowsTheCatalogue() {
+  QFETCH(QString, material);
+  const auto row =
+      MaterialCatalogue::LookupMaterial(material.toStdString(), "400");
+  QVERIFY(row.has_value());
+  const bool layers = row->ThicknessMode == ThicknessUnit::Layers;
+  fixture_.PassGreeting();
+
+  Perform({.act = Act::Type, .target = "cboPower", .text = "400"});
+  PickWithMouse("cboMaterial", material);
+
+  QCOMPARE(Text("Label2"), layers ? kLayersCaption : kInchesCaption);
+  QCOMPARE(Text("cboPower"), QString(row->PowerMax == 240 ? "240" : "400"));
 }
 
 void CalculatorWindowBehaviourTest::helpAboutShowsTheOneAboutBox() {
-  QVERIFY(LoadedAboutBox() == nullptr);
+  fixture_.PassGreeting();
+  QVERIFY(fixture_.About() == nullptr);
   PressKey(Qt::Key_H, Qt::AltModifier);
   PressKey(Qt::Key_A);
-  QPointer<AboutBox> about = LoadedAboutBox();
+  QPointer<AboutBox> about = fixture_.About();
   QVERIFY(about != nullptr);
   QTRY_VERIFY(about->isVisible());
   QVERIFY(about->parentWidget() == nullptr);
@@ -736,20 +657,21 @@ void CalculatorWindowBehaviourTest::helpAboutShowsTheOneAboutBox() {
   QVERIFY(QTest::qWaitForWindowActive(Calculator()));
   PressKey(Qt::Key_H, Qt::AltModifier);
   PressKey(Qt::Key_A);
-  QCOMPARE(LoadedAboutBox(), about.data());
+  QCOMPARE(fixture_.About(), about.data());
   QVERIFY(about->isVisible());
-  QVERIFY(recorder_->messages.isEmpty());
+  QVERIFY(Messages().messages.isEmpty());
 }
 
 void CalculatorWindowBehaviourTest::exitEndsAtOnceWithTheAboutBoxOpen() {
   // A rejected thickness typed and not yet calculated: neither leaving the
   // box for the menu nor the end of the application checks it.
+  fixture_.PassGreeting();
   ClickInto("txtThickness");
   PressKey(Qt::Key_A, Qt::ControlModifier);
   TypeText("5");
   PressKey(Qt::Key_H, Qt::AltModifier);
   PressKey(Qt::Key_A);
-  QPointer<AboutBox> about = LoadedAboutBox();
+  QPointer<AboutBox> about = fixture_.About();
   QTRY_VERIFY(about != nullptr && about->isVisible());
   QPointer<CalculatorWindow> calculator = Calculator();
   calculator->activateWindow();
@@ -762,39 +684,40 @@ void CalculatorWindowBehaviourTest::exitEndsAtOnceWithTheAboutBoxOpen() {
   QCOMPARE(status, 0);
   QVERIFY(calculator == nullptr || calculator->isHidden());
   QVERIFY(about == nullptr || about->isHidden());
-  QVERIFY(recorder_->messages.isEmpty());
+  QVERIFY(Messages().messages.isEmpty());
   if (calculator) QCOMPARE(Text("lblSpeed"), Localised("4,811"));
 }
 
 void CalculatorWindowBehaviourTest::
     closingTheCalculatorKeepsTheAboutBoxWorking() {
   constexpr int kStillRunning = 42;
+  fixture_.PassGreeting();
   const int status = RunEventLoop([this] {
     const auto finish =
         qScopeGuard([] { QCoreApplication::exit(kStillRunning); });
     PickWithMouse("cboMaterial", "Airbag Material");
     PressKey(Qt::Key_H, Qt::AltModifier);
     PressKey(Qt::Key_A);
-    QTRY_VERIFY(LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible());
+    QTRY_VERIFY(fixture_.About() != nullptr && fixture_.About()->isVisible());
 
     Calculator()->close();
-    QTRY_VERIFY(LoadedCalculatorWindow() == nullptr);
+    QTRY_VERIFY(Calculator() == nullptr);
     QTest::qWait(50);
-    QVERIFY(LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible());
+    QVERIFY(fixture_.About() != nullptr && fixture_.About()->isVisible());
 
     // OK loads the calculator anew, from its defaults.
-    PressOkInAboutBox();
+    fixture_.PressOk();
     QTRY_VERIFY(Calculator() != nullptr && Calculator()->isVisible());
-    QTRY_VERIFY(LoadedAboutBox() == nullptr || !LoadedAboutBox()->isVisible());
+    QTRY_VERIFY(fixture_.About() == nullptr);
     QCOMPARE(Text("cboMaterial"), QString("ABS"));
-    QCOMPARE(Text("Label2"), kInches);
+    QCOMPARE(Text("Label2"), kInchesCaption);
     QCOMPARE(Text("txtThickness"), QString("0.010"));
     QCOMPARE(Text("lblSpeed"), Localised("4,811"));
     QVERIFY(QTest::qWaitForWindowActive(Calculator()));
     QCOMPARE(FocusName(), QString("cboPower"));
   });
   QCOMPARE(status, kStillRunning);
-  QVERIFY(recorder_->messages.isEmpty());
+  QVERIFY(Messages().messages.isEmpty());
 }
 
 // Everything a session needs, without a mouse: the greeting's OK, choices
@@ -802,8 +725,8 @@ void CalculatorWindowBehaviourTest::
 // closed with Enter, the About box from the Help menu and away with Esc, and
 // File, Exit.
 void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
-  recorder_->close_with_enter = true;
-  QPointer<AboutBox> about = LoadedAboutBox();
+  Messages().close_with_enter = true;
+  QPointer<AboutBox> about = fixture_.About();
   QVERIFY(QTest::qWaitForWindowActive(about));
   QTest::keyClick(about->windowHandle(), Qt::Key_Space);
   QVERIFY(QTest::qWaitForWindowActive(Calculator()));
@@ -825,7 +748,7 @@ void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
   PressKey(Qt::Key_Tab);
   QCOMPARE(FocusName(), QString("cboPower"));
   PressKey(Qt::Key_Down);
-  QCOMPARE(recorder_->Prompts(),
+  QCOMPARE(Messages().Prompts(),
            QStringList{PowerPrompt("Acrylic", "1", "240")});
   QVERIFY(QTest::qWaitForWindowActive(Calculator()));
   QCOMPARE(Text("cboPower"), QString("400"));
@@ -836,7 +759,7 @@ void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
 
   PressKey(Qt::Key_H, Qt::AltModifier);
   PressKey(Qt::Key_A);
-  about = LoadedAboutBox();
+  about = fixture_.About();
   QVERIFY(about != nullptr);
   QVERIFY(QTest::qWaitForWindowActive(about));
   QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
@@ -850,7 +773,7 @@ void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
   });
   QCOMPARE(status, 0);
   QVERIFY(calculator == nullptr || calculator->isHidden());
-  QCOMPARE(recorder_->messages.size(), 1);
+  QCOMPARE(Messages().messages.size(), 1);
 }
 
 void CalculatorWindowBehaviourTest::numberFormatFollowsTheLocale_data() {

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "tests/ui/support/calculator_controls.h"
+#include "tests/ui/support/offscreen_platform.h"
 #include "ui/background_picture.h"
 #include "ui/calculator_window.h"
 
@@ -63,10 +65,11 @@ class CalculatorWindowHighDpiTest : public QObject {
 };
 
 void CalculatorWindowHighDpiTest::initTestCase() {
+  testing::QuietenOffscreenPlatform();
   bool given = false;
   scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
   if (!given) scale_ = 1;
-  window_ = new CalculatorWindow;
+  window_ = new CalculatorWindow("Brevalon");
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_));
   QCOMPARE(window_->devicePixelRatio(), scale_);
@@ -83,16 +86,9 @@ void CalculatorWindowHighDpiTest::clientAreaIsDrawnAtTheDisplayResolution() {
 
 void CalculatorWindowHighDpiTest::controlsKeepTheirDesignedBoxes_data() {
   QTest::addColumn<QRect>("box");  // pixels at 96 dpi, the twips over 15
-  QTest::newRow("Label5") << QRect(128, 25, 235, 26);
-  QTest::newRow("Label1") << QRect(20, 91, 193, 25);
-  QTest::newRow("cboMaterial") << QRect(232, 88, 173, 25);
-  QTest::newRow("Label2") << QRect(20, 137, 249, 25);
-  QTest::newRow("txtThickness") << QRect(286, 137, 120, 25);
-  QTest::newRow("Label3") << QRect(20, 187, 257, 25);
-  QTest::newRow("cboPower") << QRect(288, 184, 119, 25);
-  QTest::newRow("Label4") << QRect(20, 265, 268, 50);
-  QTest::newRow("lblSpeed") << QRect(288, 264, 117, 25);
-  QTest::newRow("Image1") << QRect(-1, 0, 441, 321);
+  for (const auto& control : testing::CalculatorControlsAsBuilt()) {
+    QTest::newRow(qPrintable(control.name)) << control.box;
+  }
 }
 
 void CalculatorWindowHighDpiTest::controlsKeepTheirDesignedBoxes() {

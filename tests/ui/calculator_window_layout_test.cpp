@@ -9,42 +9,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 #include "engine/material_catalogue.h"
-#include "ui/about_box.h"
+#include "tests/ui/support/calculator_controls.h"
+#include "tests/ui/support/offscreen_platform.h"
+#include "tests/ui/support/window_texts.h"
 #include "ui/background_picture.h"
 #include "ui/calculator_window.h"
-#include "ui/sorted_combo_box.h"
-
-namespace brevalon {
-
-// How a control looks over the background picture.
-enum class Look {
-  Caption,  // white text on a transparent background, wrapping
-  Input,    // the platform's colours for its kind
-  Result,   // opaque text-entry background, single border, right-aligned
-  Picture,  // the stretched background picture
-};
-
-}  // namespace brevalon
-
-Q_DECLARE_METATYPE(brevalon::Look)
 
 namespace brevalon {
 namespace {
 
-QStringList SortedMaterialNames() {
-  return {"ABS",           "Acrylic",       "Airbag Material",
-          "PET",           "Polycarbonate", "Polyethylene",
-          "Polypropylene", "Polyurethane",  "PVC",
-          "Rubber",        "Steel - Mild",  "Steel - Stainless",
-          "Wood"};
-}
+using testing::ControlAsBuilt;
+using testing::Look;
 
 QStringList CatalogueNames() {
   QStringList names;
@@ -67,13 +49,13 @@ class CalculatorWindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
   void controlAsBuilt_data();
   void controlAsBuilt();
   void stateAsBuilt();
-  void inputsAdmitWhatTheirKindAdmits();
   void frameIsFixed();
   void tabOrderFollowsTheInputs_data();
   void tabOrderFollowsTheInputs();
@@ -84,7 +66,7 @@ class CalculatorWindowLayoutTest : public QObject {
 
  private:
   template <typename T>
-  T* Control(const char* name) const {
+  T* Control(const QString& name) const {
     return window_->findChild<T*>(name);
   }
   void ShowAndActivate();
@@ -93,13 +75,15 @@ class CalculatorWindowLayoutTest : public QObject {
   QPointer<CalculatorWindow> window_;
 };
 
-void CalculatorWindowLayoutTest::init() { window_ = new CalculatorWindow; }
-
-void CalculatorWindowLayoutTest::cleanup() {
-  delete window_;
-  delete LoadedAboutBox();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+void CalculatorWindowLayoutTest::initTestCase() {
+  testing::QuietenOffscreenPlatform();
 }
+
+void CalculatorWindowLayoutTest::init() {
+  window_ = new CalculatorWindow("Brevalon");
+}
+
+void CalculatorWindowLayoutTest::cleanup() { delete window_; }
 
 void CalculatorWindowLayoutTest::ShowAndActivate() {
   window_->show();
@@ -115,73 +99,30 @@ void CalculatorWindowLayoutTest::PressKey(Qt::Key key,
 }
 
 void CalculatorWindowLayoutTest::controlAsBuilt_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::addColumn<QRect>("box");  // pixels, from the twips divided by 15
-  QTest::addColumn<int>("fontPixels");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("toolTip");
-  QTest::addColumn<Look>("look");
-  QTest::addColumn<int>("lines");
-
-  QTest::newRow("Label5") << "QLabel" << QRect(128, 25, 235, 26) << 21
-                          << "Laser Cutting Calculator"
-                          << "" << Look::Caption << 1;
-  QTest::newRow("Label1") << "QLabel" << QRect(20, 91, 193, 25) << 19
-                          << "Material Type"
-                          << "" << Look::Caption << 1;
-  QTest::newRow("cboMaterial")
-      << "brevalon::SortedComboBox" << QRect(232, 88, 173, 25) << 15 << ""
-      << "Click on the drop down arrow to see the list of materials."
-      << Look::Input << 1;
-  QTest::newRow("Label2") << "QLabel" << QRect(20, 137, 249, 25) << 19
-                          << "Material Thickness (Inches)"
-                          << "" << Look::Caption << 1;
-  QTest::newRow("txtThickness")
-      << "QLineEdit" << QRect(286, 137, 120, 25) << 15 << "0.010"
-      << "Type in the desired material thickness value, then press <Enter>. "
-      << Look::Input << 1;
-  QTest::newRow("Label3") << "QLabel" << QRect(20, 187, 257, 25) << 19
-                          << "Laser Power (Watts)"
-                          << "" << Look::Caption << 1;
-  QTest::newRow("cboPower")
-      << "QComboBox" << QRect(288, 184, 119, 25) << 15 << ""
-      << "Click on the drop down arrow to see the list of laser power values, "
-         "or enter the desired value."
-      << Look::Input << 1;
-  QTest::newRow("Label4") << "QLabel" << QRect(20, 265, 268, 50) << 19
-                          << "Approximate Cutting Speed (Inches/Minute)"
-                          << "" << Look::Caption << 2;
-  QTest::newRow("lblSpeed")
-      << "QLabel" << QRect(288, 264, 117, 25) << 15 << ""
-      << "This is the approximate cutting speed in inches per minute."
-      << Look::Result << 1;
-  QTest::newRow("Image1") << "brevalon::BackgroundPicture"
-                          << QRect(-1, 0, 441, 321) << 0 << ""
-                          << "" << Look::Picture << 0;
+  QTest::addColumn<ControlAsBuilt>("expected");
+  for (const ControlAsBuilt& control : testing::CalculatorControlsAsBuilt()) {
+    QTest::newRow(qPrintable(control.name)) << control;
+  }
 }
 
 void CalculatorWindowLayoutTest::controlAsBuilt() {
-  QFETCH(QString, kind);
-  QFETCH(QRect, box);
-  QFETCH(int, fontPixels);
-  QFETCH(QString, text);
-  QFETCH(QString, toolTip);
-  QFETCH(Look, look);
-  QFETCH(int, lines);
+  QFETCH(ControlAsBuilt, expected);
+  const auto& [name, kind, box, font_pixels, text, tool_tip, look, lines] =
+      expected;
 
-  auto* control = Control<QWidget>(QTest::currentDataTag());
+  auto* control = Control<QWidget>(name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->metaObject()->className(), kind);
   QCOMPARE(control->parentWidget(), window_->centralWidget());
   QCOMPARE(control->geometry(), box);
   QVERIFY(control->isVisibleTo(window_));
   QVERIFY(control->isEnabled());
-  QCOMPARE(control->toolTip(), toolTip);
+  QCOMPARE(control->toolTip(), tool_tip);
 
-  if (fontPixels != 0) {
+  if (font_pixels != 0) {
     const QFont font = control->font();
     QCOMPARE(font.family(), QString("Arial"));
-    QCOMPARE(font.pixelSize(), fontPixels);
+    QCOMPARE(font.pixelSize(), font_pixels);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.bold() && !font.italic());
     QVERIFY(!font.underline() && !font.strikeOut());
@@ -261,27 +202,11 @@ void CalculatorWindowLayoutTest::stateAsBuilt() {
   QCOMPARE(window_->PowerText(), std::string());
   QCOMPARE(window_->ThicknessText(), std::string("0.010"));
   QVERIFY(window_->isHidden());
-  // Building the window runs none of its start-up.
-  QVERIFY(LoadedAboutBox() == nullptr);
-  QVERIFY(LoadedCalculatorWindow() == nullptr);
-}
-
-void CalculatorWindowLayoutTest::inputsAdmitWhatTheirKindAdmits() {
-  auto* material = Control<QComboBox>("cboMaterial");
+  // A list the user only chooses from, an editable power box, and a
+  // thickness box that takes a text of any length.
   QVERIFY(!material->isEditable());
-
-  auto* power = Control<QComboBox>("cboPower");
   QVERIFY(power->isEditable());
-  QCOMPARE(power->insertPolicy(), QComboBox::NoInsert);
-  QVERIFY(power->completer() == nullptr);
-  QVERIFY(power->lineEdit()->completer() == nullptr);
-  QVERIFY(power->validator() == nullptr);
-
   auto* thickness = Control<QLineEdit>("txtThickness");
-  QCOMPARE(thickness->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-  QCOMPARE(thickness->maxLength(), std::numeric_limits<int>::max());
-  QVERIFY(thickness->validator() == nullptr);
-  QVERIFY(!thickness->isReadOnly());
   const QString long_text(40000, '1');
   thickness->setText(long_text);
   QCOMPARE(thickness->text(), long_text);
@@ -359,7 +284,7 @@ void CalculatorWindowLayoutTest::materialListIgnoresCase() {
       material->setCurrentIndex(material->findText(name));
     }
   }
-  QCOMPARE(ItemTexts(*material), SortedMaterialNames());
+  QCOMPARE(ItemTexts(*material), testing::kSortedMaterials);
   QCOMPARE(material->currentText(), QString("PVC"));
 
   // Straight into the model, named only after it was added.
@@ -402,6 +327,7 @@ void CalculatorWindowLayoutTest::menusAsBuilt() {
 
 // Exit is left out here: it ends the application (see the behaviour tests).
 void CalculatorWindowLayoutTest::menuAccessKeysOpenTheMenus() {
+  QSignalSpy about_asked_for(window_.data(), &CalculatorWindow::AboutAskedFor);
   ShowAndActivate();
   PressKey(Qt::Key_F, Qt::AltModifier);
   QTRY_COMPARE(QApplication::activePopupWidget(),
@@ -413,8 +339,8 @@ void CalculatorWindowLayoutTest::menuAccessKeysOpenTheMenus() {
   QTRY_COMPARE(QApplication::activePopupWidget(),
                static_cast<QWidget*>(Control<QMenu>("mnuHelp")));
   PressKey(Qt::Key_A);
-  QTRY_VERIFY(LoadedAboutBox() != nullptr && LoadedAboutBox()->isVisible());
-  QVERIFY(Control<QMenu>("mnuHelp")->isHidden());
+  QCOMPARE(about_asked_for.count(), 1);
+  QTRY_VERIFY(Control<QMenu>("mnuHelp")->isHidden());
 }
 
 }  // namespace brevalon

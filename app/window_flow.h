@@ -1,0 +1,46 @@
+#ifndef BREVALON_APP_WINDOW_FLOW_H_
+#define BREVALON_APP_WINDOW_FLOW_H_
+
+#include <QObject>
+#include <QPointer>
+
+namespace brevalon {
+
+class AboutBox;
+class CalculatorWindow;
+
+// The way between the program's two windows, from the greeting at start-up
+// to the end: owns the calculator window and the About box, loads and shows
+// them, and answers their requests. Neither window knows the other.
+class WindowFlow : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowFlow(QObject* parent = nullptr);
+  // Deletes the windows that are still there.
+  ~WindowFlow() override;
+
+  // The greeting: loads the calculator window, whose Load hides it and asks
+  // for the About box. OK in the About box then reveals the calculator.
+  void Start();
+
+  // The loaded windows; null when not loaded.
+  CalculatorWindow* Calculator() const;
+  AboutBox* About() const;
+
+ private:
+  void LoadCalculator();
+  void ShowAboutBox();
+  void RevealCalculator();
+  void AboutBoxClosing(const AboutBox* box);
+
+  QPointer<CalculatorWindow> calculator_;
+  QPointer<AboutBox> about_box_;
+  // From the start until the calculator window is first revealed: the
+  // calculator window is hidden and the About box greets alone.
+  bool greeting_ = false;
+};
+
+}  // namespace brevalon
+
+#endif  // BREVALON_APP_WINDOW_FLOW_H_

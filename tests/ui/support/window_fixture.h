@@ -1,0 +1,60 @@
+#ifndef BREVALON_TESTS_UI_SUPPORT_WINDOW_FIXTURE_H_
+#define BREVALON_TESTS_UI_SUPPORT_WINDOW_FIXTURE_H_
+
+#include <QString>
+#include <Qt>
+#include <memory>
+
+#include "app/window_flow.h"
+#include "tests/ui/support/message_recorder.h"
+#include "ui/about_box.h"
+#include "ui/calculator_window.h"
+
+namespace brevalon::testing {
+
+// A fresh program for each window test: its window flow started as main
+// starts it, every message box read and closed with OK, and everything
+// deleted again at the end, on a quietened offscreen platform.
+class WindowFixture {
+ public:
+  WindowFixture();
+  ~WindowFixture();
+  WindowFixture(const WindowFixture&) = delete;
+  WindowFixture& operator=(const WindowFixture&) = delete;
+
+  // The program's start: the calculator window loads, hides and has the
+  // About box greet the user.
+  void Start();
+  // A click on the About box's OK.
+  void PressOk();
+  // OK in the greeting: the calculator window comes up active.
+  void PassGreeting();
+  // Deletes the windows and whatever else waits to be deleted.
+  void End();
+
+  CalculatorWindow* Calculator() const { return flow_->Calculator(); }
+  AboutBox* About() const { return flow_->About(); }
+  MessageRecorder& Messages() { return *messages_; }
+
+  // A control of the calculator window, by its name.
+  template <typename T = QWidget>
+  T* Control(const QString& name) const {
+    return Calculator()->findChild<T*>(name);
+  }
+
+  // Keys go to the calculator window as the keyboard sends them: to the
+  // control with the focus, or to an open menu or list, and not at all
+  // while a message is open.
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
+
+  // Deletes what was closed or ended and is waiting to be deleted.
+  static void FlushDeletes();
+
+ private:
+  std::unique_ptr<WindowFlow> flow_;
+  std::unique_ptr<MessageRecorder> messages_;
+};
+
+}  // namespace brevalon::testing
+
+#endif  // BREVALON_TESTS_UI_SUPPORT_WINDOW_FIXTURE_H_
