@@ -6,11 +6,11 @@
 # plugins, and the face metric-compatible with the "Arial" of its windows.
 BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
   libgl-dev fonts-liberation2)
-# The tests, beyond that: GoogleTest; clang with the sanitizer and fuzzer
-# runtime that belongs to it (the unversioned package follows the default
-# clang); the Windows resource tools; the desktop entry and AppStream
-# validators.
-BREVALON_TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev
+# The tests, beyond that: GoogleTest and GoogleMock; clang with the
+# sanitizer and fuzzer runtime that belongs to it (the unversioned package
+# follows the default clang); the Windows resource tools; the desktop entry
+# and AppStream validators.
+BREVALON_TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-dev
   binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream)
 # Building the Debian package: Debian's build flags and shared-library
 # dependencies (dpkg-dev), and file, with which CPack finds the binaries.
