@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/build_identity.h"
+
 namespace brevalon {
 
 // The application's identity, fixed when the program is built.
@@ -13,11 +15,11 @@ struct AppIdentityRecord {
   std::int16_t Major;
   std::int16_t Minor;
   std::int16_t Revision;
-  std::string_view ExeName;  // the version block's internal name
 };
 
-inline constexpr AppIdentityRecord AppIdentity{"Brevalon", 1, 1, 1,
-                                               "Brevalon 1 1 0"};
+inline constexpr AppIdentityRecord AppIdentity{
+    BREVALON_TITLE, BREVALON_VERSION_MAJOR, BREVALON_VERSION_MINOR,
+    BREVALON_VERSION_REVISION};
 
 // The version as the user reads it: Major.Minor.Revision, "1.1.1".
 std::string AppVersionText();

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "app/app_identity.h"
+#include "app/build_identity.h"
 
 namespace brevalon {
 namespace {
-
-// The identity the desktop knows the program by; the packaging uses it too.
-constexpr const char* kDesktopFileName = "example.velmor.Brevalon";
 
 // The 32-pixel icon, with a render of the same drawing at twice the size
 // that scaled displays pick instead of enlarging it. Larger renders are left
@@ -25,9 +23,13 @@ QIcon WindowIcon() {
 }  // namespace
 
 void ApplyApplicationIdentity() {
+  // On X11 the name is also the windows' class, which the desktop entry's
+  // StartupWMClass repeats so that docks group the windows with it.
   QApplication::setApplicationName(QString::fromUtf8(AppIdentity.Title));
   QApplication::setApplicationVersion(QString::fromStdString(AppVersionText()));
-  QGuiApplication::setDesktopFileName(kDesktopFileName);
+  // The desktop entry's name without ".desktop": the desktop knows the
+  // program's windows by it.
+  QGuiApplication::setDesktopFileName(BREVALON_APP_ID);
   QApplication::setWindowIcon(WindowIcon());
 }
 

@@ -1,21 +1,38 @@
-# Shared by the project's scripts: package installation and the CMake build.
-# Source it; it defines functions only.
+# Shared by the project's scripts: the Debian packages each kind of work
+# needs, their installation and the CMake build. Source it; it defines
+# variables and functions only.
 
-# The Debian packages each kind of work needs.
+# Building and running the program: compiler, CMake, Qt with its platform
+# plugins, and the face metric-compatible with the "Arial" of its windows.
 BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
   libgl-dev fonts-liberation2)
-BREVALON_TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format
-  binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream)
+# The tests, beyond that: GoogleTest and GoogleMock; clang with the
+# sanitizer and fuzzer runtime that belongs to it (the unversioned package
+# follows the default clang); the Windows resource tools; the desktop entry
+# and AppStream validators; clang-format for the formatting check.
+BREVALON_TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-dev
+  clang-format binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream)
+# Building the Debian package: Debian's build flags and shared-library
+# dependencies (dpkg-dev), and file, with which CPack finds the binaries.
+BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)
+# Checking the built package as a user gets it: lintian, man, and an X
+# server to read the running program's window class from.
+BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db xvfb xauth x11-utils)
 BREVALON_BENCH_PACKAGES=(libbenchmark-dev)
 BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
   imagemagick openbox fonts-dejavu-core)
+
+# How long apt waits for another apt or dpkg to let go of its lock, in
+# seconds.
+BREVALON_APT_LOCK_WAIT=600
 
 brevalon_root() {
   cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd
 }
 
 # Installs whichever of the named packages are missing; asks apt only for
-# those, so a machine that has them all is left untouched.
+# those, so a machine that has them all is left untouched. Needs root or
+# password-less sudo; otherwise prints the command to run and fails.
 ensure_packages() {
   local missing=() pkg
   for pkg in "$@"; do
@@ -43,16 +60,42 @@ ensure_packages() {
     fi
   fi
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq &&
+  apt_update "${sudo[@]}" &&
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq \
+      -o DPkg::Lock::Timeout="$BREVALON_APT_LOCK_WAIT" \
       --no-install-recommends "${missing[@]}"
 }
 
-# Configures (once) and builds the tree in the given folder.
+# Refreshes apt's package lists, run through the given prefix (sudo or
+# nothing). The lock timeout does not cover the lists' own lock in every apt
+# version, so a busy lock is also waited out by trying again.
+apt_update() {
+  local tries=$((BREVALON_APT_LOCK_WAIT / 10))
+  until "$@" apt-get update -qq -o DPkg::Lock::Timeout="$BREVALON_APT_LOCK_WAIT"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    echo "apt-get update failed; trying again in 10 s"
+    sleep 10
+  done
+}
+
+# Configures the tree in the given folder (CMake keeps the settings of its
+# first configuration unless they are given again) and builds it with one
+# job per processor.
 # Usage: build_tree DIR [extra cmake arguments...]
 build_tree() {
   local dir=$1
   shift
   cmake -S "$(brevalon_root)" -B "$dir" -G Ninja "$@" >/dev/null &&
-    cmake --build "$dir"
+    cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# The settings of the tree that ./scripts/run builds and starts: the program
+# alone, in release mode, with the test-only packages out of sight even where
+# they are installed, so that it builds the same here as on a machine that
+# has never had them. (CMake would note that the project does not look for
+# them at all, which is the point.)
+BREVALON_RUN_CONFIGURATION=(-DCMAKE_BUILD_TYPE=Release
+  -DBREVALON_BUILD_TESTS=OFF -DBREVALON_BUILD_BENCHMARKS=OFF
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE --no-warn-unused-cli)

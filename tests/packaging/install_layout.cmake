@@ -1,7 +1,8 @@
 # Installs the build into a scratch staging folder, as a package build does
 # (DESTDIR with the prefix /usr), and requires the program, its desktop entry,
-# its AppStream metainfo and its icon at every theme size to land where the
-# desktop looks for them.
+# its AppStream metainfo, its icon at every theme size, its manual page and
+# its copyright and changelog to land where the desktop, man and Debian look
+# for them.
 #
 # cmake -DBUILD_DIR=... -DSTAGE=<scratch> -DAPP_ID=... -DICONS=<folder>
 #       -P install_layout.cmake
@@ -25,6 +26,9 @@ endmacro()
 require(bin/brevalon)
 require(share/applications/${APP_ID}.desktop)
 require(share/metainfo/${APP_ID}.metainfo.xml)
+require(share/man/man1/brevalon.1.gz)
+require(share/doc/brevalon/copyright)
+require(share/doc/brevalon/changelog.gz)
 foreach(size IN ITEMS 16 32 48 64 128 256)
   set(icon share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
   require(${icon})
