@@ -5,10 +5,11 @@
 BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
   libgl-dev fonts-liberation2)
 BREVALON_TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format
-  binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream)
+  binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream
+  xvfb dbus-daemon at-spi2-core python3-pyatspi)
 BREVALON_BENCH_PACKAGES=(libbenchmark-dev)
 BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
-  imagemagick openbox fonts-dejavu-core)
+  imagemagick openbox fonts-dejavu-core qt6-gtk-platformtheme)
 
 brevalon_root() {
   cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd
