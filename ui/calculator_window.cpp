@@ -190,11 +190,9 @@ void CalculatorWindow::BuildControls() {
   result_field_->setFrameStyle(QFrame::Box | QFrame::Plain);
   result_field_->setLineWidth(1);
   result_field_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Opaque in the colours of a text entry, following the desktop's scheme:
-  // a scheme pairs its entry text colour with its entry background, so the
-  // result stays legible under light and dark schemes alike.
+  // Opaque in the colour of a text entry, following the desktop's scheme;
+  // Qt then draws the text in the scheme's entry text colour.
   result_field_->setBackgroundRole(QPalette::Base);
-  result_field_->setForegroundRole(QPalette::Text);
   result_field_->setAutoFillBackground(true);
   // The result field is where the calculation speaks: exposed as a status,
   // the role whose changes are news for the user, its text readable where
