@@ -1,6 +1,8 @@
 #include "ui/about_box.h"
 
 #include <QCloseEvent>
+#include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/contrast.h"
+#include "ui/label_accessible.h"
 #include "ui/twips.h"
 #include "ui/wrapping_label.h"
 
@@ -59,9 +63,21 @@ QFont DialogFace(QFont font, double points) {
 constexpr double kDialogPoints = 8.25;
 constexpr double kTitlePoints = 9.75;
 
-void SetBlackText(QWidget* widget) {
+// The title and the description are black, as designed for the light face
+// desktops give their dialogs. On a dark face black would all but vanish,
+// so there they take the desktop's own text colour.
+QColor DesignedTextColour(const QPalette& dialog) {
+  const QColor black(Qt::black);
+  if (ContrastRatio(black, dialog.color(QPalette::Window)) >=
+      kLegibleTextContrast) {
+    return black;
+  }
+  return dialog.color(QPalette::WindowText);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::WindowText, colour);
   widget->setPalette(palette);
 }
 
@@ -96,14 +112,25 @@ void AboutBox::CreateControls() {
   connect(ok_button_, &QPushButton::clicked, this, &AboutBox::cmdOK_Click);
 
   description_ = CreateLabel("lblDescription", 120, 1005, 4455, 1770);
-  SetBlackText(description_);
 
   product_name_ = CreateLabel("lblTitle", 90, 105, 4485, 345);
   product_name_->setText("Velmor Laser Cutting Calculator");
   product_name_->setFont(DialogFace(product_name_->font(), kTitlePoints));
-  SetBlackText(product_name_);
 
   version_line_ = CreateLabel("lblVersion", 90, 540, 4485, 345);
+  ColourDesignedTexts();
+}
+
+void AboutBox::ColourDesignedTexts() {
+  const QColor colour = DesignedTextColour(palette());
+  SetTextColour(description_, colour);
+  SetTextColour(product_name_, colour);
+}
+
+// The desktop may switch between light and dark while the box is open.
+void AboutBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) ColourDesignedTexts();
+  QDialog::changeEvent(event);
 }
 
 WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
@@ -115,6 +142,7 @@ WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
   label->setWordWrap(true);
   // Opaque, in the window's own button-face background.
   label->setAutoFillBackground(true);
+  LabelAccessible::ReadAsText(label);
   return label;
 }
 

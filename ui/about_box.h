@@ -5,6 +5,7 @@
 #include <QString>
 
 class QCloseEvent;
+class QEvent;
 class QPushButton;
 
 namespace brevalon {
@@ -37,9 +38,11 @@ class AboutBox : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
+  void ColourDesignedTexts();
   WrappingLabel* CreateLabel(const char* name, int left, int top, int width,
                              int height);
 

@@ -1,6 +1,7 @@
 #include "ui/calculator_window.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "engine/number_text.h"
 #include "engine/speed_calculation.h"
 #include "ui/background_picture.h"
+#include "ui/label_accessible.h"
 #include "ui/sorted_combo_box.h"
 #include "ui/twips.h"
 
@@ -188,24 +190,30 @@ void CalculatorWindow::BuildControls() {
   result_field_->setFrameStyle(QFrame::Box | QFrame::Plain);
   result_field_->setLineWidth(1);
   result_field_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Opaque in the colour of a text entry, following the desktop's scheme.
+  // Opaque in the colour of a text entry, following the desktop's scheme;
+  // Qt then draws the text in the scheme's entry text colour.
   result_field_->setBackgroundRole(QPalette::Base);
   result_field_->setAutoFillBackground(true);
+  // The result field is where the calculation speaks: exposed as a status,
+  // the role whose changes are news for the user, its text readable where
+  // it is shown.
+  LabelAccessible::ReadAsText(result_field_, QAccessible::StatusBar);
 }
 
-// Each caption names the control beside it for assistive technology, both as
-// the control's name and as the label it is read with. No caption has an
-// access key, so tying a caption to its control adds no shortcut.
+// Each caption is the label assistive technology reads its control with. The
+// inputs are also named after their captions; the result field is named by
+// the result it shows, as any label is by its text. No caption has an access
+// key, so tying a caption to its control adds no shortcut.
 void CalculatorWindow::TieCaptionsToControls() {
-  const std::array<std::pair<QLabel*, QWidget*>, 4> pairs{
+  const std::array<std::pair<QLabel*, QWidget*>, 3> inputs{
       {{material_caption_, material_list_},
        {thickness_caption_, thickness_box_},
-       {power_caption_, power_box_},
-       {result_caption_, result_field_}}};
-  for (const auto& [caption, control] : pairs) {
+       {power_caption_, power_box_}}};
+  for (const auto& [caption, control] : inputs) {
     caption->setBuddy(control);
     control->setAccessibleName(caption->text());
   }
+  result_caption_->setBuddy(result_field_);
 }
 
 // A white caption over the background picture, breaking between words where
@@ -294,11 +302,9 @@ void CalculatorWindow::SetThicknessText(const std::string& text) {
 }
 
 void CalculatorWindow::SetResultText(const std::string& text) {
-  const QString result = QString::fromUtf8(text);
-  result_field_->setText(result);
-  // The field is named after its caption, so its reading reaches assistive
-  // technology as the description, which also announces each new result.
-  result_field_->setAccessibleDescription(result);
+  const QString before = result_field_->text();
+  result_field_->setText(QString::fromUtf8(text));
+  LabelAccessible::AnnounceNewText(result_field_, before);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,9 @@
 #include "ui/wrapping_label.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+
+#include "ui/label_text_layout.h"
 
 namespace brevalon {
 
@@ -29,25 +30,8 @@ void WrappingLabel::paintEvent(QPaintEvent* /*event*/) {
                                  : Qt::TextForceLeftToRight;
   // drawText clips to the rectangle, so lines beyond the label's height are
   // cut off rather than painted over the neighbours.
-  style()->drawItemText(&painter, TextRect(), flags, palette(), isEnabled(),
-                        shown, foregroundRole());
-}
-
-QRect WrappingLabel::TextRect() const {
-  QRect rect =
-      contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  int inset = indent();
-  if (inset < 0 && frameWidth() > 0) {
-    inset = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
-  }
-  if (inset <= 0) return rect;
-  const Qt::Alignment align =
-      QStyle::visualAlignment(layoutDirection(), alignment());
-  if (align & Qt::AlignLeft) rect.setLeft(rect.left() + inset);
-  if (align & Qt::AlignRight) rect.setRight(rect.right() - inset);
-  if (align & Qt::AlignTop) rect.setTop(rect.top() + inset);
-  if (align & Qt::AlignBottom) rect.setBottom(rect.bottom() - inset);
-  return rect;
+  style()->drawItemText(&painter, LabelTextLayout::TextRect(*this), flags,
+                        palette(), isEnabled(), shown, foregroundRole());
 }
 
 }  // namespace brevalon

@@ -2,7 +2,6 @@
 #define BREVALON_UI_WRAPPING_LABEL_H_
 
 #include <QLabel>
-#include <QRect>
 #include <QString>
 
 namespace brevalon {
@@ -22,10 +21,6 @@ class WrappingLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  // The contents rectangle less the margin and, as QLabel does, the indent.
-  QRect TextRect() const;
 };
 
 }  // namespace brevalon

@@ -9,9 +9,12 @@ BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
 # The tests, beyond that: GoogleTest and GoogleMock; clang with the
 # sanitizer and fuzzer runtime that belongs to it (the unversioned package
 # follows the default clang); the Windows resource tools; the desktop entry
-# and AppStream validators; clang-format for the formatting check.
+# and AppStream validators; clang-format for the formatting check; an X
+# server, a D-Bus session bus and the AT-SPI services with their Python
+# client, for reading the program as a screen reader does.
 BREVALON_TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-dev
-  clang-format binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream)
+  clang-format binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream
+  xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Building the Debian package: Debian's build flags and shared-library
 # dependencies (dpkg-dev), and file, with which CPack finds the binaries.
 BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)
@@ -20,7 +23,7 @@ BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)
 BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db xvfb xauth x11-utils)
 BREVALON_BENCH_PACKAGES=(libbenchmark-dev)
 BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
-  imagemagick openbox fonts-dejavu-core)
+  imagemagick openbox fonts-dejavu-core qt6-gtk-platformtheme)
 
 # How long apt waits for another apt or dpkg to let go of its lock, in
 # seconds.

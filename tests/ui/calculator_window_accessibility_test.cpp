@@ -1,17 +1,20 @@
-// What assistive technology learns of the windows: the calculator's inputs and
-// result field are named after their captions, the result's reading is
-// exposed with it, and the About box's description reads as shown.
+// What assistive technology learns of the windows: the inputs are named
+// after their captions, the result field is a status read by the result it
+// shows, and the About box's texts read as shown.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegion>
 #include <QTest>
 
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
-#include "ui/wrapping_label.h"
+#include "ui/about_box.h"
 
 namespace brevalon {
 namespace {
@@ -30,6 +33,29 @@ QStringList LabelledBy(QObject* object) {
   return names;
 }
 
+// The whole text a screen reader reads from `object`.
+QString ReadText(QObject* object) {
+  QAccessibleTextInterface* text = Accessible(object)->textInterface();
+  return text == nullptr ? QString("(no text)")
+                         : text->text(0, text->characterCount());
+}
+
+// The text by the lines a screen reader steps through.
+QStringList ReadLines(QObject* object) {
+  QAccessibleTextInterface* text = Accessible(object)->textInterface();
+  QStringList lines;
+  int offset = 0;
+  while (offset < text->characterCount()) {
+    int start = 0;
+    int end = 0;
+    lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start,
+                                &end);
+    if (start != offset || end <= offset) return lines << "(stuck)";
+    offset = end;
+  }
+  return lines;
+}
+
 }  // namespace
 
 class CalculatorWindowAccessibilityTest : public QObject {
@@ -39,12 +65,21 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void init();
   void cleanup();
 
-  void controlsAreNamedAfterTheirCaptions_data();
-  void controlsAreNamedAfterTheirCaptions();
+  void inputsAreNamedAfterTheirCaptions_data();
+  void inputsAreNamedAfterTheirCaptions();
+  void resultIsAStatusReadByItsNumber();
   void thicknessNameAndResultFollowTheCalculation();
-  void aboutDescriptionReadsAsShown();
+  void aboutTextsReadAsShown_data();
+  void aboutTextsReadAsShown();
+  void textIsExposedWhereItIsPainted_data();
+  void textIsExposedWhereItIsPainted();
 
  private:
+  QLabel* Result() const { return fixture_.Control<QLabel>("lblSpeed"); }
+  QLabel* AboutLabel(const char* name) const {
+    return fixture_.About()->findChild<QLabel*>(name);
+  }
+
   testing::WindowFixture fixture_;
 };
 
@@ -54,7 +89,7 @@ void CalculatorWindowAccessibilityTest::init() { fixture_.Start(); }
 void CalculatorWindowAccessibilityTest::cleanup() { fixture_.End(); }
 
 void CalculatorWindowAccessibilityTest::
-    controlsAreNamedAfterTheirCaptions_data() {
+    inputsAreNamedAfterTheirCaptions_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("name");
@@ -66,12 +101,9 @@ void CalculatorWindowAccessibilityTest::
   QTest::newRow("power") << "cboPower"
                          << "Label3"
                          << "Laser Power (Watts)";
-  QTest::newRow("result") << "lblSpeed"
-                          << "Label4"
-                          << "Approximate Cutting Speed (Inches/Minute)";
 }
 
-void CalculatorWindowAccessibilityTest::controlsAreNamedAfterTheirCaptions() {
+void CalculatorWindowAccessibilityTest::inputsAreNamedAfterTheirCaptions() {
   QFETCH(QString, control);
   QFETCH(QString, caption);
   QFETCH(QString, name);
@@ -94,14 +126,30 @@ void CalculatorWindowAccessibilityTest::controlsAreNamedAfterTheirCaptions() {
   }
 }
 
+// The field says what it shows: the number, in the window's own formatting,
+// as its name and its text; its caption labels it and its tooltip describes
+// it. It stays out of the keyboard's way.
+void CalculatorWindowAccessibilityTest::resultIsAStatusReadByItsNumber() {
+  fixture_.PassGreeting();
+  QLabel* result = Result();
+  QVERIFY(!result->text().isEmpty());
+  QAccessibleInterface* accessible = Accessible(result);
+  QCOMPARE(accessible->role(), QAccessible::StatusBar);
+  QCOMPARE(accessible->text(QAccessible::Name), result->text());
+  QCOMPARE(ReadText(result), result->text());
+  QCOMPARE(LabelledBy(result), QStringList{"Label4"});
+  QCOMPARE(accessible->text(QAccessible::Description),
+           QString("This is the approximate cutting speed in inches per "
+                   "minute."));
+  QVERIFY(!accessible->state().focusable);
+  QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+}
+
 void CalculatorWindowAccessibilityTest::
     thicknessNameAndResultFollowTheCalculation() {
   fixture_.PassGreeting();
   auto* thickness = fixture_.Control<QLineEdit>("txtThickness");
-  auto* result = fixture_.Control<QLabel>("lblSpeed");
-  const QString first_result = result->text();
-  QVERIFY(!first_result.isEmpty());
-  QCOMPARE(Accessible(result)->text(QAccessible::Description), first_result);
+  const QString first_result = Result()->text();
   QCOMPARE(Accessible(thickness)->text(QAccessible::Value), QString("0.010"));
 
   // Down twice in the closed material list: "ABS", "Acrylic", then
@@ -115,30 +163,84 @@ void CalculatorWindowAccessibilityTest::
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
            testing::kLayersCaption);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Value), QString("1"));
-  QVERIFY(result->text() != first_result);
-  QCOMPARE(Accessible(result)->text(QAccessible::Name),
-           QString("Approximate Cutting Speed (Inches/Minute)"));
-  QCOMPARE(Accessible(result)->text(QAccessible::Description), result->text());
+  QVERIFY(Result()->text() != first_result);
+  QCOMPARE(Accessible(Result())->text(QAccessible::Name), Result()->text());
 
   fixture_.PressKey(Qt::Key_Up);
   fixture_.PressKey(Qt::Key_Up);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
            testing::kInchesCaption);
-  QCOMPARE(Accessible(result)->text(QAccessible::Description), first_result);
+  QCOMPARE(Accessible(Result())->text(QAccessible::Name), first_result);
 }
 
-// The description breaks its paragraphs with lone carriage returns; a screen
-// reader meets them as blanks between the same words the box shows.
-void CalculatorWindowAccessibilityTest::aboutDescriptionReadsAsShown() {
-  auto* description =
-      fixture_.About()->findChild<WrappingLabel*>("lblDescription");
-  QVERIFY(description != nullptr);
-  QAccessibleInterface* accessible = Accessible(description);
+void CalculatorWindowAccessibilityTest::aboutTextsReadAsShown_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("title") << "lblTitle"
+                         << "Velmor Laser Cutting Calculator";
+  QTest::newRow("version") << "lblVersion"
+                           << "Version 1.1.1";
+  // The box breaks its paragraphs at lone carriage returns; a screen reader
+  // gets line feeds, and pauses between the paragraphs.
+  QTest::newRow("description")
+      << "lblDescription"
+      << QString(testing::kAboutDescription).replace('\r', '\n');
+}
+
+void CalculatorWindowAccessibilityTest::aboutTextsReadAsShown() {
+  QFETCH(QString, label);
+  QFETCH(QString, shown);
+  QLabel* widget = AboutLabel(label.toLatin1().constData());
+  QAccessibleInterface* accessible = Accessible(widget);
   QCOMPARE(accessible->role(), QAccessible::StaticText);
-  const QString read = accessible->text(QAccessible::Name);
-  QVERIFY(read.startsWith("This calculator is designed to provide"));
-  QCOMPARE(read.simplified(),
-           WrappingLabel::DisplayText(description->text()).simplified());
+  QCOMPARE(accessible->text(QAccessible::Name), shown);
+  QCOMPARE(ReadText(widget), shown);
+  QCOMPARE(ReadLines(widget).join(QString()), shown);
+  QVERIFY(accessible->relations().isEmpty());
+  if (label == "lblDescription") {
+    QCOMPARE(widget->text(), testing::kAboutDescription);
+    // Read by the lines shown: the paragraphs wrap, so there are more lines
+    // than line breaks.
+    QVERIFY(ReadLines(widget).size() > shown.count('\n'));
+  }
+}
+
+void CalculatorWindowAccessibilityTest::textIsExposedWhereItIsPainted_data() {
+  QTest::addColumn<QString>("label");
+  QTest::newRow("result") << "lblSpeed";
+  QTest::newRow("title") << "lblTitle";
+  QTest::newRow("version") << "lblVersion";
+  QTest::newRow("description") << "lblDescription";
+}
+
+// Every pixel of ink lies in the box of some character the label reports,
+// so a magnifier or a review of the screen finds each word where it shows.
+void CalculatorWindowAccessibilityTest::textIsExposedWhereItIsPainted() {
+  QFETCH(QString, label);
+  fixture_.PassGreeting();
+  fixture_.Calculator()->findChild<QAction*>("mnuHelpAbout")->trigger();
+  QLabel* widget =
+      label == "lblSpeed" ? Result() : AboutLabel(label.toLatin1().constData());
+  QAccessibleTextInterface* text = Accessible(widget)->textInterface();
+  QRegion boxes;
+  for (int offset = 0; offset < text->characterCount(); ++offset) {
+    const QRect box = text->characterRect(offset);
+    boxes += QRect(widget->mapFromGlobal(box.topLeft()), box.size())
+                 .adjusted(-1, -1, 1, 1);
+  }
+  const QImage painted = widget->grab().toImage();
+  const QRect inside = widget->contentsRect();
+  const QRgb background = painted.pixel(inside.topLeft());
+  int ink = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (painted.pixel(x, y) == background) continue;
+      ++ink;
+      QVERIFY2(boxes.contains(QPoint(x, y)),
+               qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+    }
+  }
+  QVERIFY(ink > 0);
 }
 
 }  // namespace brevalon

@@ -32,6 +32,7 @@ void MessageRecorder::Poll() {
                    box->parentWidget() == calculator &&
                        box->windowModality() == Qt::ApplicationModal,
                    result ? result->text() : QString()});
+  if (inspect) inspect(*box);
   if (close_with_enter) {
     QTest::keyClick(box->windowHandle(), Qt::Key_Return);
   } else {

@@ -33,6 +33,8 @@ class MessageRecorder : public QObject {
 
   QList<Message> messages;
   bool close_with_enter = false;
+  // Called with each message box while it is open, before it is closed.
+  std::function<void(QMessageBox&)> inspect;
 
  private:
   void Poll();

@@ -1,0 +1,453 @@
+"""Reads the real program the way a screen reader does.
+
+Starts a virtual X server, a private D-Bus session bus and the AT-SPI bus,
+runs the program on X11 with accessibility on, and reads it through pyatspi:
+the About box, the calculator window, a new result after a thickness is typed
+and Enter pressed (with the events that announce it), and a message box.
+
+Usage: read_with_screen_reader_client.py PROGRAM XVFB DBUS_DAEMON
+                                         ATSPI_BUS_LAUNCHER
+
+Exits 0 when everything reads as expected, 1 on a failure, and 77 (skipped)
+only where the D-Bus or AT-SPI pieces cannot be started here.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+# Seconds; no wait of the test is longer.
+WAIT_LIMIT = 20
+
+CALCULATOR_TITLE = "Laser Cutting Calculator"
+RESULT_CAPTION = "Approximate Cutting Speed (Inches/Minute)"
+RESULT_TOOLTIP = "This is the approximate cutting speed in inches per minute."
+ABOUT_DESCRIPTION = (
+    "This calculator is designed to provide APPROXIMATE cutting speeds for "
+    "selected materials using CO2 lasers. \n\n"
+    "Actual cutting speeds will be dependant on the individual properties of "
+    "the materials being cut and required cut appearance.\n\n"
+    "For more information on CO2 laser cutting and marking technology, visit "
+    "Velmor's website at www.velmor.example.\n\n")
+# ABS at 240 W, in a US English locale: the first result, the one for a
+# thickness of 0.02 inches, and the message for a thickness of 5 inches.
+FIRST_RESULT = "4,811"
+RESULT_AT_0_02 = "1,887"
+THICKNESS_PROMPT = ("Please enter a thickness value in the range of 0.002 to "
+                    "1.25 inches")
+
+# X keysyms for the keys the test presses.
+KEY_END = 0xFF57
+KEY_BACKSPACE = 0xFF08
+KEY_RETURN = 0xFF0D
+
+
+class Skip(Exception):
+    """A piece the test needs cannot be started on this machine."""
+
+
+class Session:
+    """The processes of one reading, ended again however the test ends."""
+
+    def __init__(self, xvfb, dbus_daemon, launcher):
+        self.xvfb = xvfb
+        self.dbus_daemon = dbus_daemon
+        self.launcher = launcher
+        self.work = tempfile.mkdtemp(prefix="brevalon-atspi-")
+        self.processes = []
+        self.program = None
+
+    def __enter__(self):
+        # Services the buses start on demand outlive their parents; as the
+        # reaper of its orphans the test can end them too.
+        ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self._end_orphans()
+        shutil.rmtree(self.work, ignore_errors=True)
+        return False
+
+    def _end_orphans(self):
+        me = str(os.getpid())
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = stat.read().rsplit(")", 1)[1].split()[1]
+            except OSError:
+                continue
+            if parent == me:
+                os.kill(int(entry), signal.SIGTERM)
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            try:
+                if os.waitpid(-1, os.WNOHANG) == (0, 0):
+                    time.sleep(0.05)
+            except ChildProcessError:
+                return
+
+    def _start(self, argv, **options):
+        process = subprocess.Popen(argv, **options)
+        self.processes.append(process)
+        return process
+
+    def _read_line(self, fd, what, failure):
+        """The first line written to `fd`, read within the wait limit."""
+        data = b""
+        deadline = time.monotonic() + WAIT_LIMIT
+        while not data.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([fd], [], [], left)[0]:
+                raise failure(f"{what} gave no answer within {WAIT_LIMIT} s")
+            chunk = os.read(fd, 256)
+            if not chunk:
+                raise failure(f"{what} ended before it answered")
+            data += chunk
+        os.close(fd)
+        return data.decode().strip()
+
+    def start_x_server(self):
+        if not self.xvfb:
+            raise AssertionError("the virtual X server (Xvfb) is missing")
+        read, write = os.pipe()
+        self._start([self.xvfb, "-displayfd", str(write), "-nolisten", "tcp",
+                     "-screen", "0", "800x600x24"], pass_fds=[write],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        display = self._read_line(read, "the X server (Xvfb)", AssertionError)
+        os.environ["DISPLAY"] = ":" + display
+
+    def start_session_bus(self):
+        if not self.dbus_daemon:
+            raise Skip("dbus-daemon is missing")
+        read, write = os.pipe()
+        self._start([self.dbus_daemon, "--session", "--nofork",
+                     f"--print-address={write}"], pass_fds=[write],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(
+            read, "the D-Bus session bus", Skip)
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+
+    def start_accessibility_bus(self):
+        if not self.launcher:
+            raise Skip("the AT-SPI bus launcher (at-spi2-core) is missing")
+        self._start([self.launcher, "--launch-immediately"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            from gi.repository import Gio, GLib
+        except ImportError as error:
+            raise Skip(f"Python's GObject bindings are missing: {error}")
+        bus = Gio.DBusConnection.new_for_address_sync(
+            os.environ["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        deadline = time.monotonic() + WAIT_LIMIT
+        while time.monotonic() < deadline:
+            try:
+                reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus",
+                                      "org.a11y.Bus", "GetAddress", None,
+                                      GLib.VariantType("(s)"),
+                                      Gio.DBusCallFlags.NONE, 1000, None)
+                if reply.unpack()[0]:
+                    return
+            except GLib.Error:
+                pass
+            time.sleep(0.1)
+        raise Skip(f"the AT-SPI bus did not come up within {WAIT_LIMIT} s")
+
+    def start_program(self, program):
+        runtime = os.path.join(self.work, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "LC_"))}
+        env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   LC_ALL="en_US.UTF-8", LANG="en_US.UTF-8",
+                   XDG_RUNTIME_DIR=runtime)
+        self.log = os.path.join(self.work, "program.log")
+        with open(self.log, "w") as log:
+            self.program = self._start([program], env=env, stdout=log,
+                                       stderr=subprocess.STDOUT)
+
+    def program_output(self):
+        with open(self.log) as log:
+            return log.read()
+
+
+class Reader:
+    """pyatspi, as a screen reader uses it: the tree, actions, keys and
+    events."""
+
+    def __init__(self):
+        try:
+            import pyatspi
+            from gi.repository import GLib
+        except ImportError as error:
+            raise Skip(f"pyatspi (python3-pyatspi) is missing: {error}")
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self.events.append, "object:text-changed",
+            "object:property-change:accessible-name")
+
+    def pump(self, seconds=0.0):
+        deadline = time.monotonic() + seconds
+        while True:
+            while self.context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def wait_for(self, what, find):
+        """What `find` returns once it is truthy, within the wait limit."""
+        deadline = time.monotonic() + WAIT_LIMIT
+        while True:
+            self.pump()
+            try:
+                found = find()
+            except Exception:  # the tree changes while it is read
+                found = None
+            if found:
+                return found
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out after {WAIT_LIMIT} s "
+                                     f"waiting for {what}")
+            time.sleep(0.05)
+
+    def application(self, pid):
+        for app in self.pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+
+    @staticmethod
+    def walk(accessible):
+        yield accessible
+        for child in accessible:
+            if child is not None:
+                yield from Reader.walk(child)
+
+    def find(self, root, role, name=None):
+        for each in self.walk(root):
+            if each.getRoleName() == role and (name is None
+                                               or each.name == name):
+                return each
+        return None
+
+    def window(self, app, role, name):
+        for each in app:
+            if (each is not None and each.getRoleName() == role
+                    and each.name == name
+                    and each.getState().contains(
+                        self.pyatspi.STATE_SHOWING)):
+                return each
+        return None
+
+    @staticmethod
+    def text(accessible):
+        """Its whole text; None where it offers no text to read."""
+        try:
+            text = accessible.queryText()
+        except NotImplementedError:
+            return None
+        return text.getText(0, text.characterCount)
+
+    def targets(self, accessible, relation):
+        for each in accessible.getRelationSet():
+            if each.getRelationType() == relation:
+                return [each.getTarget(i) for i in range(each.getNTargets())]
+        return []
+
+    def labelled_by(self, accessible):
+        return [target.name for target in
+                self.targets(accessible, self.pyatspi.RELATION_LABELLED_BY)]
+
+    def press(self, accessible):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press") if "Press" in names else 0)
+
+    def key(self, keysym):
+        self.pyatspi.Registry.generateKeyboardEvent(keysym, None,
+                                                    self.pyatspi.KEY_SYM)
+        self.pump(0.05)
+
+    def type(self, text):
+        self.pyatspi.Registry.generateKeyboardEvent(0, text,
+                                                    self.pyatspi.KEY_STRING)
+        self.pump(0.05)
+
+    def describe(self, accessible):
+        states = accessible.getState()
+        return (f"{accessible.getRoleName()} name={accessible.name!r} "
+                f"text={self.text(accessible)!r} "
+                f"description={accessible.description!r} "
+                f"labelled-by={self.labelled_by(accessible)} "
+                f"focusable={states.contains(self.pyatspi.STATE_FOCUSABLE)}")
+
+    def events_from(self, source):
+        return [(event.type, event.any_data if isinstance(event.any_data, str)
+                 else None) for event in self.events if event.source == source]
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def check_equal(actual, expected, what):
+    check(actual == expected, f"{what}: {actual!r}, expected {expected!r}")
+
+
+def read_about_box(reader, app):
+    about = reader.wait_for("the About box",
+                            lambda: reader.window(app, "dialog",
+                                                  "About Brevalon"))
+    print("About box:")
+    labels = {}
+    for each in about:
+        print("  " + reader.describe(each) if each.getRoleName() == "label"
+              else f"  {each.getRoleName()} name={each.name!r}")
+        if each.getRoleName() == "label":
+            labels[each.name] = reader.text(each)
+    for shown in ("Velmor Laser Cutting Calculator", "Version 1.1.1",
+                  ABOUT_DESCRIPTION):
+        check_equal(labels.get(shown), shown, "About box label read as shown")
+    check(reader.find(about, "push button", "OK"), "the About box has no OK")
+    return about
+
+
+def read_calculator(reader, app):
+    calculator = reader.wait_for(
+        "the calculator window",
+        lambda: reader.window(app, "frame", CALCULATOR_TITLE))
+    for role, name, caption in (
+            ("text", "Material Thickness (Inches)",
+             "Material Thickness (Inches)"),
+            ("combo box", None, "Material Type"),
+            ("combo box", None, "Laser Power (Watts)")):
+        control = next((each for each in reader.walk(calculator)
+                        if each.getRoleName() == role
+                        and caption in reader.labelled_by(each)), None)
+        check(control is not None, f"no {role} labelled {caption!r}")
+        if name is not None:
+            check_equal(control.name, name, f"name of the {role}")
+    result = reader.find(calculator, "status bar")
+    check(result is not None, "no result field (status bar) in the calculator")
+    print("Result field at start: " + reader.describe(result))
+    check_equal(result.name, FIRST_RESULT, "result field's name")
+    check_equal(reader.text(result), FIRST_RESULT, "result field's text")
+    check_equal(reader.labelled_by(result), [RESULT_CAPTION],
+                "result field labelled by")
+    check_equal(result.description, RESULT_TOOLTIP, "result field described")
+    check(not result.getState().contains(reader.pyatspi.STATE_FOCUSABLE),
+          "the result field takes the focus")
+    caption = reader.find(calculator, "label", RESULT_CAPTION)
+    check_equal([target.name for target in reader.targets(
+        caption, reader.pyatspi.RELATION_LABEL_FOR)], [FIRST_RESULT],
+        "the caption labels")
+    return calculator, result
+
+
+def replace_thickness(reader, calculator, text):
+    box = reader.find(calculator, "text", "Material Thickness (Inches)")
+    box.queryComponent().grabFocus()
+    reader.wait_for("the focus in the thickness box", lambda: box.getState()
+                    .contains(reader.pyatspi.STATE_FOCUSED))
+    reader.key(KEY_END)
+    for _ in range(box.queryText().characterCount):
+        reader.key(KEY_BACKSPACE)
+    reader.type(text)
+    reader.wait_for(f"the thickness {text}",
+                    lambda: reader.text(box) == text)
+    reader.key(KEY_RETURN)
+
+
+def read_new_result(reader, calculator, result):
+    del reader.events[:]
+    replace_thickness(reader, calculator, "0.02")
+    reader.wait_for("the new result's announcement",
+                    lambda: ("object:text-changed:insert", RESULT_AT_0_02)
+                    in reader.events_from(result))
+    reader.pump(0.3)
+    print("Result field after 0.02 and Enter: " + reader.describe(result))
+    print("Events from the result field: " +
+          str(reader.events_from(result)))
+    check_equal(result.name, RESULT_AT_0_02, "result field's new name")
+    check_equal(reader.text(result), RESULT_AT_0_02, "result field's new text")
+    check(("object:property-change:accessible-name", None)
+          in reader.events_from(result), "no name change announced")
+    check(("object:text-changed:delete", FIRST_RESULT)
+          in reader.events_from(result), "the old result's removal is missing")
+
+
+def read_message_box(reader, app, calculator, result):
+    del reader.events[:]
+    replace_thickness(reader, calculator, "5")
+    message = reader.wait_for("the message box",
+                              lambda: reader.window(app, "alert", "Brevalon"))
+    print("Message box: " + ", ".join(
+        f"{each.getRoleName()} name={each.name!r}" for each in message))
+    check(reader.find(message, "label", THICKNESS_PROMPT),
+          f"the message box does not read {THICKNESS_PROMPT!r}")
+    reader.press(reader.find(message, "push button", "OK"))
+    reader.wait_for("the message box to close",
+                    lambda: reader.window(app, "alert", "Brevalon") is None)
+    reader.wait_for("the emptied result's announcement",
+                    lambda: ("object:text-changed:delete", RESULT_AT_0_02)
+                    in reader.events_from(result))
+    print("Result field after the rejection: " + reader.describe(result))
+    check_equal(result.name, "", "rejected result's name")
+
+
+def main(program, xvfb, dbus_daemon, launcher):
+    with Session(xvfb, dbus_daemon, launcher) as session:
+        try:
+            session.start_x_server()
+            session.start_session_bus()
+            session.start_accessibility_bus()
+            reader = Reader()
+        except Skip as reason:
+            print(f"SKIP: {reason}")
+            return SKIPPED
+        session.start_program(program)
+        try:
+            pid = session.program.pid
+            app = reader.wait_for("the program on the AT-SPI bus",
+                                  lambda: reader.application(pid))
+            about = read_about_box(reader, app)
+            reader.press(reader.find(about, "push button", "OK"))
+            calculator, result = read_calculator(reader, app)
+            read_new_result(reader, calculator, result)
+            read_message_box(reader, app, calculator, result)
+            reader.press(reader.find(calculator, "menu item", "Exit"))
+            session.program.wait(timeout=WAIT_LIMIT)
+        except Exception:
+            print("--- program output:\n" + session.program_output())
+            raise
+    print("The program reads as expected through AT-SPI.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:5]))

@@ -1,0 +1,159 @@
+#include "ui/label_accessible.h"
+
+#include <QAccessibleEvent>
+#include <QLabel>
+#include <QVariant>
+
+#include "ui/label_text_layout.h"
+#include "ui/wrapping_label.h"
+
+namespace brevalon {
+namespace {
+
+// The role a label is read in, kept on the label for the factory below.
+constexpr char kRoleProperty[] = "brevalonAccessibleRole";
+
+QAccessibleInterface* CreateForMarkedLabel(const QString& /*class_name*/,
+                                           QObject* object) {
+  auto* label = qobject_cast<QLabel*>(object);
+  if (label == nullptr) return nullptr;
+  const QVariant role = label->property(kRoleProperty);
+  if (!role.isValid()) return nullptr;
+  return new LabelAccessible(label,
+                             static_cast<QAccessible::Role>(role.toInt()));
+}
+
+}  // namespace
+
+LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
+    : QAccessibleWidget(label, role) {}
+
+void LabelAccessible::ReadAsText(QLabel* label, QAccessible::Role role) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&CreateForMarkedLabel);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  label->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+// Qt's AT-SPI bridge sends a text update on as the removal of the old text
+// and the insertion of the new, the events that carry the text itself.
+void LabelAccessible::AnnounceNewText(QLabel* label, const QString& before) {
+  const QString after = label->text();
+  if (after == before) return;
+  QAccessibleTextUpdateEvent event(label, 0, WrappingLabel::DisplayText(before),
+                                   WrappingLabel::DisplayText(after));
+  QAccessible::updateAccessibility(&event);
+}
+
+QLabel* LabelAccessible::Label() const {
+  return static_cast<QLabel*>(widget());
+}
+
+QString LabelAccessible::Shown() const {
+  return WrappingLabel::DisplayText(Label()->text());
+}
+
+QString LabelAccessible::text(QAccessible::Text type) const {
+  if (type == QAccessible::Name && Label()->accessibleName().isEmpty()) {
+    return Shown();
+  }
+  return QAccessibleWidget::text(type);
+}
+
+// A label that names another control says so, as Qt's own label does.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+LabelAccessible::relations(QAccessible::Relation match) const {
+  auto related = QAccessibleWidget::relations(match);
+  QWidget* buddy = Label()->buddy();
+  if (buddy != nullptr && match.testFlag(QAccessible::Labelled)) {
+    related.append(
+        {QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+  }
+  return related;
+}
+
+void* LabelAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) {
+    return static_cast<QAccessibleTextInterface*>(this);
+  }
+  return QAccessibleWidget::interface_cast(type);
+}
+
+void LabelAccessible::selection(int /*index*/, int* start, int* end) const {
+  *start = 0;
+  *end = 0;
+}
+
+QString LabelAccessible::text(int start, int end) const {
+  return Shown().mid(start, end - start);
+}
+
+int LabelAccessible::characterCount() const {
+  return static_cast<int>(Shown().size());
+}
+
+QString LabelAccessible::LineNear(int offset, int index, int* start,
+                                  int* end) const {
+  const LabelTextLayout layout(*Label(), Shown());
+  index += layout.LineOf(offset);
+  if (index < 0 || index >= layout.Lines().size()) {
+    *start = *end = -1;
+    return {};
+  }
+  const LabelTextLayout::Line& line = layout.Lines()[index];
+  *start = line.start;
+  *end = line.start + line.length;
+  return text(*start, *end);
+}
+
+// Lines are the lines the label shows, not its paragraphs.
+QString LabelAccessible::textBeforeOffset(
+    int offset, QAccessible::TextBoundaryType boundary, int* start,
+    int* end) const {
+  if (boundary == QAccessible::LineBoundary) {
+    return LineNear(offset, -1, start, end);
+  }
+  return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start,
+                                                    end);
+}
+
+QString LabelAccessible::textAfterOffset(int offset,
+                                         QAccessible::TextBoundaryType boundary,
+                                         int* start, int* end) const {
+  if (boundary == QAccessible::LineBoundary) {
+    return LineNear(offset, 1, start, end);
+  }
+  return QAccessibleTextInterface::textAfterOffset(offset, boundary, start,
+                                                   end);
+}
+
+QString LabelAccessible::textAtOffset(int offset,
+                                      QAccessible::TextBoundaryType boundary,
+                                      int* start, int* end) const {
+  if (boundary == QAccessible::LineBoundary) {
+    return LineNear(offset, 0, start, end);
+  }
+  return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+}
+
+QRect LabelAccessible::characterRect(int offset) const {
+  const QRect box = LabelTextLayout(*Label(), Shown()).CharacterRect(offset);
+  return QRect(Label()->mapToGlobal(box.topLeft()), box.size());
+}
+
+int LabelAccessible::offsetAtPoint(const QPoint& point) const {
+  return LabelTextLayout(*Label(), Shown())
+      .OffsetAt(Label()->mapFromGlobal(point));
+}
+
+// Every character has the label's own font and colours.
+QString LabelAccessible::attributes(int /*offset*/, int* start,
+                                    int* end) const {
+  *start = 0;
+  *end = characterCount();
+  return {};
+}
+
+}  // namespace brevalon

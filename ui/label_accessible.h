@@ -1,0 +1,72 @@
+#ifndef BREVALON_UI_LABEL_ACCESSIBLE_H_
+#define BREVALON_UI_LABEL_ACCESSIBLE_H_
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+
+namespace brevalon {
+
+// What assistive technology learns of a plain-text label that says more than
+// a caption: its name is the text it shows, each line break as a line feed,
+// and its text can be read by character, word and shown line, where it is
+// painted. Qt's own label offers the name alone, which a screen reader's
+// review of the window passes over, and keeps lone carriage returns in it.
+class LabelAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface {
+ public:
+  LabelAccessible(QLabel* label, QAccessible::Role role);
+
+  // Has assistive technology read `label` through this class, in `role`.
+  // Qt settles how a label is read the first time the label tells assistive
+  // technology anything, as setting its text does: call it before that.
+  static void ReadAsText(QLabel* label,
+                         QAccessible::Role role = QAccessible::StaticText);
+  // Tells assistive technology that the label's text has just changed from
+  // `before`, with the events a screen reader reads a change of text from.
+  static void AnnounceNewText(QLabel* label, const QString& before);
+
+  QString text(QAccessible::Text type) const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // The text can be read but neither selected nor edited.
+  void selection(int index, int* start, int* end) const override;
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+
+  QString text(int start, int end) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                           int* start, int* end) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                          int* start, int* end) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                       int* start, int* end) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  QString attributes(int offset, int* start, int* end) const override;
+
+ private:
+  QLabel* Label() const;
+  // The text as the label shows it, line breaks as line feeds.
+  QString Shown() const;
+  // The shown line `index` lines away from the one holding `offset`.
+  QString LineNear(int offset, int index, int* start, int* end) const;
+};
+
+}  // namespace brevalon
+
+#endif  // BREVALON_UI_LABEL_ACCESSIBLE_H_
