@@ -6,11 +6,8 @@
 // work queued ahead of it; while keys keep finding work ahead of them it
 // posts another, so the longest wait is the longest stretch the program kept
 // its user waiting. The first key that finds nothing ahead of it ends the
-// run: the peak memory is noted again and the program ends. The figures go, as
-// one line of text, to the file descriptor named by BREVALON_BENCH_REPORT_FD:
-//
-//   PAINTED_NS PAINT_PEAK_KIB FIRST_KEY_WAIT_NS LONGEST_KEY_WAIT_NS
-//   RUN_PEAK_KIB
+// run: the peak memory is noted again, the figures go to the start-up timer
+// (see start_up_report.h) and the program ends.
 //
 // With BREVALON_BENCH_STOP_AT_PAINT set the process ends on the spot
 // instead, so that an instruction counter sees the start up to the first
@@ -28,16 +25,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
+
+#include "bench/start_up_report.h"
 
 namespace {
 
-long long MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+using brevalon::bench::MonotonicNanoseconds;
+using brevalon::bench::StartUpReport;
 
 // The process's peak resident memory so far, in KiB; 0 if unreadable.
 long PeakResidentKib() {
@@ -83,16 +78,13 @@ class FirstPaintHook : public QObject {
 
   bool paint_seen_ = false;
   QPointer<QWindow> window_;
-  long long painted_ns_ = 0;
-  long paint_peak_kib_ = 0;
+  StartUpReport report_{0, 0, -1, 0, 0};
   // The key on its way to the window; compared, never dereferenced.
   const QEvent* key_ = nullptr;
   long long key_posted_ns_ = 0;
   // Whether anything but the key was delivered while it waited.
   bool busy_while_waiting_ = false;
   bool last_key_waited_for_work_ = false;
-  long long first_key_wait_ns_ = -1;
-  long long longest_key_wait_ns_ = 0;
 };
 
 bool FirstPaintHook::eventFilter(QObject* watched, QEvent* event) {
@@ -119,8 +111,8 @@ void FirstPaintHook::customEvent(QEvent* event) {
 }
 
 void FirstPaintHook::Painted() {
-  painted_ns_ = MonotonicNanoseconds();
-  paint_peak_kib_ = PeakResidentKib();
+  report_.painted_ns = MonotonicNanoseconds();
+  report_.paint_peak_kib = PeakResidentKib();
   if (std::getenv("BREVALON_BENCH_STOP_AT_PAINT") != nullptr) _exit(0);
   PostKey();
 }
@@ -140,8 +132,8 @@ void FirstPaintHook::PostKey() {
 void FirstPaintHook::KeyArrived() {
   const long long wait = MonotonicNanoseconds() - key_posted_ns_;
   key_ = nullptr;
-  if (first_key_wait_ns_ < 0) first_key_wait_ns_ = wait;
-  longest_key_wait_ns_ = std::max(longest_key_wait_ns_, wait);
+  if (report_.first_key_wait_ns < 0) report_.first_key_wait_ns = wait;
+  report_.longest_key_wait_ns = std::max(report_.longest_key_wait_ns, wait);
   last_key_waited_for_work_ = busy_while_waiting_;
   QCoreApplication::postEvent(this, new QEvent(kKeyDelivered),
                               Qt::HighEventPriority);
@@ -157,13 +149,10 @@ void FirstPaintHook::KeyDelivered() {
 
 void FirstPaintHook::End() {
   QCoreApplication::instance()->removeEventFilter(this);
-  if (const char* fd_text = std::getenv("BREVALON_BENCH_REPORT_FD")) {
-    const std::string line = std::to_string(painted_ns_) + ' ' +
-                             std::to_string(paint_peak_kib_) + ' ' +
-                             std::to_string(first_key_wait_ns_) + ' ' +
-                             std::to_string(longest_key_wait_ns_) + ' ' +
-                             std::to_string(PeakResidentKib()) + '\n';
-    if (write(std::atoi(fd_text), line.data(), line.size()) < 0) {
+  report_.run_peak_kib = PeakResidentKib();
+  if (const char* fd = std::getenv(brevalon::bench::kReportFdVariable)) {
+    const std::string line = Format(report_);
+    if (write(std::atoi(fd), line.data(), line.size()) < 0) {
       std::perror("first paint report");
     }
   }

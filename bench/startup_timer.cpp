@@ -16,14 +16,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/start_up_report.h"
+
 namespace {
+
+using brevalon::bench::MonotonicNanoseconds;
 
 // The goals the program is held to beside the yardstick.
 constexpr double kStartUpGoal = 1.10;
@@ -45,12 +47,6 @@ struct Sample {
   double run_peak_mib;
 };
 
-long long MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
 std::string LoadAverage() {
   std::ifstream file("/proc/loadavg");
   std::string one, five, fifteen;
@@ -67,7 +63,8 @@ std::string LoadAverage() {
     dup2(null, STDERR_FILENO);
   }
   setenv("LD_PRELOAD", hook, 1);
-  setenv("BREVALON_BENCH_REPORT_FD", std::to_string(kReportFd).c_str(), 1);
+  setenv(brevalon::bench::kReportFdVariable, std::to_string(kReportFd).c_str(),
+         1);
   execl(program, program, static_cast<char*>(nullptr));
   _exit(127);
 }
@@ -89,19 +86,14 @@ std::optional<std::string> ReadReport(int fd) {
   }
 }
 
-std::optional<Sample> ParseReport(const std::string& text, long long started) {
-  std::istringstream in(text);
-  long long painted_ns = 0, first_wait_ns = 0, longest_wait_ns = 0;
-  long paint_peak_kib = 0, run_peak_kib = 0;
-  if (!(in >> painted_ns >> paint_peak_kib >> first_wait_ns >>
-        longest_wait_ns >> run_peak_kib)) {
-    return std::nullopt;
-  }
-  return Sample{static_cast<double>(painted_ns - started) / 1e6,
-                static_cast<double>(paint_peak_kib) / 1024.0,
-                static_cast<double>(first_wait_ns) / 1e6,
-                static_cast<double>(longest_wait_ns) / 1e6,
-                static_cast<double>(run_peak_kib) / 1024.0};
+std::optional<Sample> ToSample(const std::string& text, long long started) {
+  const auto report = brevalon::bench::Parse(text);
+  if (!report) return std::nullopt;
+  return Sample{static_cast<double>(report->painted_ns - started) / 1e6,
+                static_cast<double>(report->paint_peak_kib) / 1024.0,
+                static_cast<double>(report->first_key_wait_ns) / 1e6,
+                static_cast<double>(report->longest_key_wait_ns) / 1e6,
+                static_cast<double>(report->run_peak_kib) / 1024.0};
 }
 
 std::optional<Sample> RunOnce(const char* program, const char* hook) {
@@ -121,7 +113,7 @@ std::optional<Sample> RunOnce(const char* program, const char* hook) {
   if (!text || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     return std::nullopt;
   }
-  return ParseReport(*text, started);
+  return ToSample(*text, started);
 }
 
 double Median(std::vector<double> values) {
