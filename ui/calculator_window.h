@@ -42,11 +42,11 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   // About box.
   void Load();
 
-  // The fonts that building the window lays text out in: the inputs' face,
-  // and the application's font, in which Qt's line edits lay out their
-  // first, empty text before they get the inputs' face. Finding a face is
-  // the slowest part of building the window; resolving these first, each on
-  // its own, lets a caller cut the work into short steps.
+  // The fonts that building the window lays text out in: the application's
+  // font, in which Qt's line edits lay out their first, empty text, and the
+  // inputs' face, which they get next. Finding a face is the slowest part of
+  // building the window; resolving these first, each on its own, lets a
+  // caller cut the work into short steps.
   static QList<QFont> FontsLaidOutWhileBuilding();
 
   // Whether typed keys reach Form_KeyPress before the control they are for.
