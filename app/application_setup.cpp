@@ -2,21 +2,28 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <string>
 
 #include "app/app_identity.h"
 #include "app/build_identity.h"
+#include "resources/window_icon_pixels.h"
 
 namespace brevalon {
 namespace {
 
-// The 32-pixel icon, with a render of the same drawing at twice the size
-// that scaled displays pick instead of enlarging it. Larger renders are left
-// to the desktop's icon theme: decoding them here would slow the start.
+// From pixels built into the program: reading the icon's files would load
+// Qt's image plugins before the first window could be painted. The icon is
+// set before any window exists, so every window is mapped with it.
 QIcon WindowIcon() {
-  QIcon icon(":/brevalon/brevalon.ico");
-  icon.addFile(":/brevalon/icons/brevalon-64.png");
+  QIcon icon;
+  for (const WindowIconRender& render : WindowIconRenders()) {
+    const QImage image(reinterpret_cast<const uchar*>(render.pixels),
+                       render.size, render.size, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 

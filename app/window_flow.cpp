@@ -1,5 +1,8 @@
 #include "app/window_flow.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMetaObject>
 #include <QString>
 
 #include "app/app_identity.h"
@@ -28,14 +31,45 @@ WindowFlow::~WindowFlow() {
   delete calculator_;
 }
 
+// Nothing but the About box stands between the start and its first paint:
+// the hidden calculator window is built once the box is on screen.
 void WindowFlow::Start() {
   greeting_ = true;
-  LoadCalculator();
+  ShowAboutBox();
+  fonts_ahead_ = CalculatorWindow::FontsLaidOutWhileBuilding();
+  about_box_->installEventFilter(this);
 }
 
 CalculatorWindow* WindowFlow::Calculator() const { return calculator_; }
 
 AboutBox* WindowFlow::About() const { return about_box_; }
+
+// Queued, so the work behind the greeting starts once the paint has reached
+// the screen.
+bool WindowFlow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == about_box_) {
+    watched->removeEventFilter(this);
+    QueueStepBehindGreeting();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void WindowFlow::QueueStepBehindGreeting() {
+  QMetaObject::invokeMethod(this, &WindowFlow::StepBehindGreeting,
+                            Qt::QueuedConnection);
+}
+
+// One step a turn of the event loop, so that a key pressed meanwhile waits
+// for one step at most: the calculator window's faces, one at a time, then
+// the window itself. Sending the greeting away loads the window at once and
+// ends the steps.
+void WindowFlow::StepBehindGreeting() {
+  if (!greeting_ || calculator_) return;
+  if (fonts_ahead_.isEmpty()) return LoadCalculator();
+  // Metrics are what make Qt find the face.
+  QFontMetrics(fonts_ahead_.takeFirst()).height();
+  QueueStepBehindGreeting();
+}
 
 void WindowFlow::LoadCalculator() {
   auto* calculator = new CalculatorWindow(ApplicationTitle());
@@ -48,8 +82,11 @@ void WindowFlow::LoadCalculator() {
   calculator->Load();
 }
 
-// A box already loaded keeps its texts: it only comes to the front.
+// A box already loaded keeps its texts: it only comes to the front. During
+// the greeting the box went up ahead of the calculator's Load, and is that
+// Load's answer already.
 void WindowFlow::ShowAboutBox() {
+  if (greeting_ && about_box_) return;
   if (!about_box_) {
     auto* box = new AboutBox(ApplicationTitle(),
                              QString::fromStdString(AppVersionText()));
@@ -62,12 +99,14 @@ void WindowFlow::ShowAboutBox() {
   Present(about_box_);
 }
 
-// A calculator window closed while the About box was open is loaded anew,
-// from its defaults; its Load's request for the About box finds the box
-// open.
+// A calculator window not loaded yet, because the greeting was sent away
+// before the window had loaded behind it or because the user closed the
+// window while the About box was open, is loaded now, from its defaults; its
+// Load's request for the About box finds the box open. The greeting ends
+// only once that Load has asked.
 void WindowFlow::RevealCalculator() {
-  greeting_ = false;
   if (!calculator_) LoadCalculator();
+  greeting_ = false;
   Present(calculator_);
 }
 

@@ -1,6 +1,8 @@
 #ifndef BREVALON_APP_WINDOW_FLOW_H_
 #define BREVALON_APP_WINDOW_FLOW_H_
 
+#include <QFont>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -20,16 +22,24 @@ class WindowFlow : public QObject {
   // Deletes the windows that are still there.
   ~WindowFlow() override;
 
-  // The greeting: loads the calculator window, whose Load hides it and asks
-  // for the About box. OK in the About box then reveals the calculator.
+  // The greeting: the About box comes up at once, and the calculator window
+  // is loaded behind it once the box has been painted (or as soon as the box
+  // is sent away, if that comes first): its Load computes, hides it and asks
+  // for the box, which is open already. OK in the About box then reveals the
+  // calculator.
   void Start();
 
   // The loaded windows; null when not loaded.
   CalculatorWindow* Calculator() const;
   AboutBox* About() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void LoadCalculator();
+  void QueueStepBehindGreeting();
+  void StepBehindGreeting();
   void ShowAboutBox();
   void RevealCalculator();
   void AboutBoxClosing(const AboutBox* box);
@@ -39,6 +49,9 @@ class WindowFlow : public QObject {
   // From the start until the calculator window is first revealed: the
   // calculator window is hidden and the About box greets alone.
   bool greeting_ = false;
+  // What the calculator window will lay text out in, still to be resolved
+  // behind the greeting.
+  QList<QFont> fonts_ahead_;
 };
 
 }  // namespace brevalon

@@ -4,11 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "bench/first_paint_probe.h"
-
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  brevalon::bench::FirstPaintProbe probe;
   QLabel label("Laser Cutting Calculator");
   label.show();
   return QApplication::exec();

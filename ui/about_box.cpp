@@ -3,17 +3,16 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QEvent>
-#include <QFont>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "ui/contrast.h"
+#include "ui/dialog_face.h"
 #include "ui/label_accessible.h"
 #include "ui/twips.h"
 #include "ui/wrapping_label.h"
@@ -42,21 +41,6 @@ QString DescriptionText() {
   text.append(kDescriptionParagraphs[2]).append(kMakerHost).append(".");
   text.append(kParagraphEnd);
   return QString::fromUtf8(text);
-}
-
-// Sans serif faces, the classic dialog face first; where it is missing the
-// next one in the list stands in for it.
-QFont DialogFace(QFont font, double points) {
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
-                    "Arial", "DejaVu Sans"});
-  font.setStyleHint(QFont::SansSerif);
-  // A pixel size, so that the texts keep fitting their labels at any font dpi.
-  font.setPixelSize(PointsToPixels(points));
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  font.setUnderline(false);
-  font.setStrikeOut(false);
-  return font;
 }
 
 // The dialog font: 8.25 pt, in which the three paragraphs fit their label.

@@ -268,6 +268,10 @@ void CalculatorWindow::ConnectHandlers() {
   for (QObject* watched : WatchedObjects()) watched->installEventFilter(this);
 }
 
+QList<QFont> CalculatorWindow::FontsLaidOutWhileBuilding() {
+  return {QApplication::font(), ArialFont(kInputPoints)};
+}
+
 void CalculatorWindow::Load() {
   saved_.SavedLayers = 1.0;
   saved_.SavedThickness = std::string("0.010");

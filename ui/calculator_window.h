@@ -1,6 +1,7 @@
 #ifndef BREVALON_UI_CALCULATOR_WINDOW_H_
 #define BREVALON_UI_CALCULATOR_WINDOW_H_
 
+#include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -40,6 +41,13 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   // The start-up sequence; its last step hides the window and asks for the
   // About box.
   void Load();
+
+  // The fonts that building the window lays text out in: the application's
+  // font, in which Qt's line edits lay out their first, empty text, and the
+  // inputs' face, which they get next. Finding a face is the slowest part of
+  // building the window; resolving these first, each on its own, lets a
+  // caller cut the work into short steps.
+  static QList<QFont> FontsLaidOutWhileBuilding();
 
   // Whether typed keys reach Form_KeyPress before the control they are for.
   bool KeyPreview() const { return key_preview_; }

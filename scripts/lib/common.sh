@@ -21,7 +21,9 @@ BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)
 # Checking the built package as a user gets it: lintian, man, and an X
 # server to read the running program's window class from.
 BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db xvfb xauth x11-utils)
-BREVALON_BENCH_PACKAGES=(libbenchmark-dev)
+# The benchmarks, beyond building: Google Benchmark, valgrind to count
+# instructions, and a virtual X server to time the start on.
+BREVALON_BENCH_PACKAGES=(libbenchmark-dev valgrind xvfb xauth)
 BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
   imagemagick openbox fonts-dejavu-core qt6-gtk-platformtheme)
 

@@ -1,5 +1,6 @@
-// The artwork as Qt sees it: the two files the windows load from the
-// embedded resources, and the icon theme's PNG files the desktop loads.
+// The artwork as Qt sees it: the background picture the calculator window
+// loads from the embedded resources, the window icon's file, and the icon
+// theme's PNG files the desktop loads.
 
 #include <QFileInfo>
 #include <QIcon>
@@ -13,7 +14,7 @@ class ArtworkResourcesTest : public QObject {
 
  private slots:
   void backgroundPicture_loadsFromTheResources();
-  void windowIcon_loadsFromTheResourcesFullyOpaque();
+  void windowIcon_loadsFullyOpaque();
   void themeIcon_isCompressedAndLoadsAtItsSizeWithTransparentCorners_data();
   void themeIcon_isCompressedAndLoadsAtItsSizeWithTransparentCorners();
 };
@@ -25,8 +26,9 @@ void ArtworkResourcesTest::backgroundPicture_loadsFromTheResources() {
   QVERIFY(!picture.hasAlphaChannel());
 }
 
-void ArtworkResourcesTest::windowIcon_loadsFromTheResourcesFullyOpaque() {
-  const QImage image(":/brevalon/brevalon.ico");
+void ArtworkResourcesTest::windowIcon_loadsFullyOpaque() {
+  const QString path = QStringLiteral(BREVALON_RESOURCES_DIR "/brevalon.ico");
+  const QImage image(path);
   QVERIFY(!image.isNull());
   QCOMPARE(image.size(), QSize(32, 32));
   for (int y = 0; y < image.height(); ++y) {
@@ -34,7 +36,7 @@ void ArtworkResourcesTest::windowIcon_loadsFromTheResourcesFullyOpaque() {
       QCOMPARE(qAlpha(image.pixel(x, y)), 255);
     }
   }
-  const QIcon icon(":/brevalon/brevalon.ico");
+  const QIcon icon(path);
   QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 

@@ -2,11 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
@@ -80,6 +85,38 @@ class ShowWatcher : public QObject {
   const testing::WindowFixture& fixture_;
 };
 
+// Runs `act` once, right after the first paint of `window` has reached the
+// screen: queued from inside the paint, ahead of whatever else the paint
+// sets off, such as the loading of the calculator window behind the
+// greeting.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* window, std::function<void()> act)
+      : act_(std::move(act)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(this, act_, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> act_;
+};
+
+int LoadedCalculators() {
+  int count = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("frmCalculator")) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 class AboutBoxTest : public QObject {
@@ -96,9 +133,14 @@ class AboutBoxTest : public QObject {
   void showWhileOpenKeepsTexts();
   void dismissal_data();
   void dismissal();
+  void greetingPaintsBeforeTheCalculatorLoads();
+  void dismissalBeforeTheCalculatorLoads_data();
+  void dismissalBeforeTheCalculatorLoads();
 
  private:
   void Arrange(Scene scene);
+  static void Dismiss(AboutBox* box, Dismissal dismissal);
+  QString Text(const char* name) const;
   void AskForAbout();
   bool CalculatorVisible() const;
 
@@ -122,6 +164,16 @@ void AboutBoxTest::Arrange(Scene scene) {
 // Help, About in the calculator window.
 void AboutBoxTest::AskForAbout() {
   fixture_.Calculator()->findChild<QAction*>("mnuHelpAbout")->trigger();
+}
+
+QString AboutBoxTest::Text(const char* name) const {
+  QWidget* control = fixture_.Calculator()->findChild<QWidget*>(name);
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* list = qobject_cast<QComboBox*>(control)) {
+    return list->currentText();
+  }
+  return {};
 }
 
 bool AboutBoxTest::CalculatorVisible() const {
@@ -258,9 +310,26 @@ void AboutBoxTest::dismissal() {
   QCOMPARE(QApplication::focusWidget(), ok);
 
   ShowWatcher watcher(fixture_);
+  Dismiss(box, dismissal);
+
+  const int shows = outcome == Outcome::kShownFirst ? 1 : 0;
+  QCOMPARE(watcher.shows, shows);
+  QCOMPARE(watcher.shows_with_box, shows);
+  QCOMPARE(CalculatorVisible(), outcome != Outcome::kStaysClosed);
+  QVERIFY(fixture_.About() == nullptr);
+  testing::WindowFixture::FlushDeletes();
+  QVERIFY(box.isNull());
+  if (outcome == Outcome::kStaysClosed) {
+    QVERIFY(fixture_.Calculator() == nullptr);
+  }
+}
+
+// Sends the box away as the user does: a click on OK, a key through the
+// window system, or the window system's close command.
+void AboutBoxTest::Dismiss(AboutBox* box, Dismissal dismissal) {
   switch (dismissal) {
     case Dismissal::kOkButton:
-      QTest::mouseClick(ok, Qt::LeftButton);
+      QTest::mouseClick(box->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
       break;
     case Dismissal::kReturn:
       QTest::keyClick(box->windowHandle(), Qt::Key_Return);
@@ -279,17 +348,80 @@ void AboutBoxTest::dismissal() {
       QVERIFY(box->close());
       break;
   }
+}
 
-  const int shows = outcome == Outcome::kShownFirst ? 1 : 0;
-  QCOMPARE(watcher.shows, shows);
-  QCOMPARE(watcher.shows_with_box, shows);
-  QCOMPARE(CalculatorVisible(), outcome != Outcome::kStaysClosed);
+// Nothing but the About box stands between the start and its first paint;
+// the calculator window then loads behind it, hidden, and the box stays
+// open and active.
+void AboutBoxTest::greetingPaintsBeforeTheCalculatorLoads() {
+  fixture_.ShowGreeting();
+  QVERIFY(fixture_.Calculator() == nullptr);
+  QPointer<AboutBox> box = fixture_.About();
+  bool painted = false;
+  bool calculator_at_paint = true;
+  AfterFirstPaint watch(box, [&] {
+    painted = true;
+    calculator_at_paint = fixture_.Calculator() != nullptr;
+  });
+  QVERIFY(QTest::qWaitFor([&] { return fixture_.Calculator() != nullptr; }));
+  QVERIFY(painted);
+  QVERIFY(!calculator_at_paint);
+
+  QVERIFY(fixture_.Calculator()->isHidden());
+  QCOMPARE(fixture_.About(), box.data());
+  QVERIFY(box->isVisible());
+  QVERIFY(box->isActiveWindow());
+  QVERIFY(!Text("lblSpeed").isEmpty());
+  QCOMPARE(LoadedCalculators(), 1);
+}
+
+void AboutBoxTest::dismissalBeforeTheCalculatorLoads_data() {
+  QTest::addColumn<Dismissal>("dismissal");
+  QTest::newRow("OK") << Dismissal::kOkButton;
+  QTest::newRow("Return") << Dismissal::kReturn;
+  QTest::newRow("keypad Enter") << Dismissal::kKeypadEnter;
+  QTest::newRow("Esc") << Dismissal::kEscape;
+  QTest::newRow("Space") << Dismissal::kSpace;
+  QTest::newRow("title-bar close") << Dismissal::kTitleBarClose;
+}
+
+// The greeting sent away as soon as it is on screen, before the calculator
+// window has loaded behind it, loads the window first and then goes on as
+// it always does: the window comes up, with the result of a normal start,
+// before the box goes. Nothing loads a second calculator window later,
+// neither the work that was queued behind the greeting nor Help, About.
+void AboutBoxTest::dismissalBeforeTheCalculatorLoads() {
+  QFETCH(Dismissal, dismissal);
+  const QString start_up_result = Text("lblSpeed");
+  QVERIFY(!start_up_result.isEmpty());
+
+  fixture_.ShowGreeting();
+  ShowWatcher watcher(fixture_);
+  bool loaded_before = true;
+  AfterFirstPaint dismiss(fixture_.About(), [&] {
+    loaded_before = fixture_.Calculator() != nullptr;
+    Dismiss(fixture_.About(), dismissal);
+  });
+  QTRY_VERIFY(fixture_.About() == nullptr);
+  QVERIFY(!loaded_before);
+  QCOMPARE(watcher.shows, 1);
+  QCOMPARE(watcher.shows_with_box, 1);
+  QVERIFY(CalculatorVisible());
   QVERIFY(fixture_.About() == nullptr);
-  testing::WindowFixture::FlushDeletes();
-  QVERIFY(box.isNull());
-  if (outcome == Outcome::kStaysClosed) {
-    QVERIFY(fixture_.Calculator() == nullptr);
-  }
+  QVERIFY(fixture_.Messages().messages.isEmpty());
+  QCOMPARE(Text("cboMaterial"), QString("ABS"));
+  QCOMPARE(Text("cboPower"), QString("240"));
+  QCOMPARE(Text("txtThickness"), QString("0.010"));
+  QCOMPARE(Text("lblSpeed"), start_up_result);
+
+  QPointer<CalculatorWindow> calculator = fixture_.Calculator();
+  // Whatever was still queued behind the greeting.
+  QCoreApplication::processEvents();
+  AskForAbout();
+  QVERIFY(QTest::qWaitForWindowActive(fixture_.About()));
+  QCOMPARE(fixture_.Calculator(), calculator.data());
+  QCOMPARE(LoadedCalculators(), 1);
+  QCOMPARE(watcher.shows, 1);
 }
 
 }  // namespace brevalon

@@ -14,6 +14,11 @@ WindowFixture::WindowFixture() = default;
 WindowFixture::~WindowFixture() { End(); }
 
 void WindowFixture::Start() {
+  ShowGreeting();
+  QVERIFY(QTest::qWaitFor([this] { return Calculator() != nullptr; }));
+}
+
+void WindowFixture::ShowGreeting() {
   QuietenOffscreenPlatform();
   End();
   flow_ = std::make_unique<WindowFlow>();

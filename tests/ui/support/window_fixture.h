@@ -22,9 +22,13 @@ class WindowFixture {
   WindowFixture(const WindowFixture&) = delete;
   WindowFixture& operator=(const WindowFixture&) = delete;
 
-  // The program's start: the calculator window loads, hides and has the
-  // About box greet the user.
+  // The program's start, run until the calculator window has loaded behind
+  // the greeting: the About box open, the calculator window hidden with its
+  // first result.
   void Start();
+  // The program's start up to the moment the About box has been shown: not
+  // painted yet, and the calculator window not loaded.
+  void ShowGreeting();
   // A click on the About box's OK.
   void PressOk();
   // OK in the greeting: the calculator window comes up active.
