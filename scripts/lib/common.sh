@@ -6,7 +6,7 @@ BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
   libgl-dev fonts-liberation2)
 BREVALON_TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format
   binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream)
-BREVALON_BENCH_PACKAGES=(libbenchmark-dev)
+BREVALON_BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
 BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
   imagemagick openbox fonts-dejavu-core)
 
