@@ -21,6 +21,7 @@
 #include "app/application_setup.h"
 #include "engine/material_catalogue.h"
 #include "engine/number_text.h"
+#include "tests/ui/support/hostile_texts.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
 #include "ui/qt_number_format.h"
@@ -64,6 +65,7 @@ Q_DECLARE_METATYPE(brevalon::Step)
 namespace brevalon {
 namespace {
 
+using testing::Huge;
 using testing::kFumePrompt;
 using testing::kInchesCaption;
 using testing::kLayerPrompt;
@@ -86,9 +88,6 @@ QString Localised(const QString& us) {
   }
   return text;
 }
-
-// A number with 400 digits: far beyond the range of a double.
-QString Huge(const QString& sign) { return sign + QString(400, '9'); }
 
 }  // namespace
 
@@ -115,7 +114,7 @@ class CalculatorWindowBehaviourTest : public QObject {
  private:
   CalculatorWindow* Calculator() const { return fixture_.Calculator(); }
   testing::MessageRecorder& Messages() { return fixture_.Messages(); }
-  QString Text(const QString& name) const;
+  QString Text(const QString& name) const { return fixture_.Text(name); }
   QString FocusName() const;
 
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -148,16 +147,6 @@ void CalculatorWindowBehaviourTest::initTestCase() {
 void CalculatorWindowBehaviourTest::init() { fixture_.Start(); }
 
 void CalculatorWindowBehaviourTest::cleanup() { fixture_.End(); }
-
-QString CalculatorWindowBehaviourTest::Text(const QString& name) const {
-  QWidget* control = fixture_.Control(name);
-  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-  if (auto* list = qobject_cast<QComboBox*>(control)) {
-    return list->currentText();
-  }
-  return {};
-}
 
 // The control that has the focus in the calculator window, also while the
 // window itself is not the active one.

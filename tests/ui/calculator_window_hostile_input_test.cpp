@@ -4,18 +4,21 @@
 // of a double or below its smallest step, a decimal comma, no-break spaces
 // and texts longer than a box takes. Each must end in a result, one message
 // or a silent empty result, and the layer count in a whole number.
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
+#include "tests/ui/support/hostile_texts.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
 
 namespace brevalon {
 namespace {
 
+using testing::BelowSmallest;
+using testing::Huge;
 using testing::kLayerPrompt;
+using testing::NearLargest;
 using testing::PowerPrompt;
+using testing::Smallest;
 using testing::ThicknessPrompt;
 
 const QString kThickness = QStringLiteral("txtThickness");
@@ -26,24 +29,9 @@ const QString kAirbag = QStringLiteral("Airbag Material");
 // The longest text either box takes.
 constexpr qsizetype kBoxLimit = 32767;
 
-QString Repeat(char c, qsizetype count) { return QString(count, QChar(c)); }
-
-// 400 digits: far beyond the range of a double.
-QString Huge(const QString& sign) { return sign + Repeat('9', 400); }
-
-// ±1e308 and the smallest double, 4.9e-324, written out in full.
-QString NearLargest(const QString& sign) {
-  return sign + "1" + Repeat('0', 308);
-}
-QString Smallest(const QString& sign) {
-  return sign + "0." + Repeat('0', 323) + "5";
-}
-// Below the smallest double: reads as 0.
-QString BelowSmallest() { return "0." + Repeat('0', 400) + "1"; }
-
 // `number` padded with zeros past what the box takes.
 QString Overlong(const QString& number) {
-  return number + Repeat('0', kBoxLimit + 1000 - number.size());
+  return number.leftJustified(kBoxLimit + 1000, '0');
 }
 
 QString WithNul(const QString& before, const QString& after) {
@@ -182,8 +170,8 @@ void CalculatorWindowHostileInputTest::pastedAndCalculated() {
   const QStringList expected_messages =
       message.isEmpty() ? QStringList() : QStringList{message};
   QCOMPARE(fixture_.Messages().Prompts(), expected_messages);
-  QCOMPARE(fixture_.Control<QLabel>("lblSpeed")->text(), result);
-  QCOMPARE(fixture_.Control<QLineEdit>(kThickness)->text(), thickness);
+  QCOMPARE(fixture_.Text("lblSpeed"), result);
+  QCOMPARE(fixture_.Text(kThickness), thickness);
 }
 
 }  // namespace brevalon

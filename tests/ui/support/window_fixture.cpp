@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,16 @@
 #include "tests/ui/support/offscreen_platform.h"
 
 namespace brevalon::testing {
+namespace {
+
+// The ASCII characters typed with a key of their own: the printable ones,
+// Backspace, Tab, Enter and Escape.
+bool HasKeyOfItsOwn(char32_t c) {
+  return (c >= 0x20 && c < 0x7f) || c == '\b' || c == '\t' || c == '\r' ||
+         c == 0x1b;
+}
+
+}  // namespace
 
 WindowFixture::WindowFixture() = default;
 
@@ -46,6 +57,16 @@ void WindowFixture::End() {
   FlushDeletes();
 }
 
+QString WindowFixture::Text(const QString& name) const {
+  QWidget* control = Control(name);
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* list = qobject_cast<QComboBox*>(control)) {
+    return list->currentText();
+  }
+  return {};
+}
+
 void WindowFixture::PressKey(Qt::Key key,
                              Qt::KeyboardModifiers modifiers) const {
   QTest::keyClick(Calculator()->windowHandle(), key, modifiers);
@@ -54,12 +75,15 @@ void WindowFixture::PressKey(Qt::Key key,
 void WindowFixture::TypeText(const QString& text) const {
   QWindow* window = Calculator()->windowHandle();
   for (const char32_t c : text.toUcs4()) {
-    if (c < 0x80) {
+    if (HasKeyOfItsOwn(c)) {
       QTest::keyClick(window, static_cast<char>(c));
     } else {
-      // A key beyond ASCII is named by its character, upper case for a
-      // letter, as the keyboard layouts name them.
-      const auto key = static_cast<Qt::Key>(QChar::toUpper(c));
+      // Beyond ASCII a key is named by its character, upper case for a
+      // letter, as the keyboard layouts name them; a control character
+      // without a key of its own comes as text alone, as an input method
+      // sends it.
+      const auto key =
+          c < 0x80 ? Qt::Key_unknown : static_cast<Qt::Key>(QChar::toUpper(c));
       QTest::sendKeyEvent(QTest::Click, window, key, QString::fromUcs4(&c, 1),
                           Qt::NoModifier);
     }

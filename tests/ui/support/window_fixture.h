@@ -36,6 +36,10 @@ class WindowFixture {
   AboutBox* About() const { return flow_->About(); }
   MessageRecorder& Messages() { return *messages_; }
 
+  // The text a control of the calculator window shows: a label's caption,
+  // a box's text or a list's current text.
+  QString Text(const QString& name) const;
+
   // A control of the calculator window, by its name.
   template <typename T = QWidget>
   T* Control(const QString& name) const {
@@ -46,8 +50,8 @@ class WindowFixture {
   // control with the focus, or to an open menu or list, and not at all
   // while a message is open.
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
-  // Types each character of `text` as its key, control characters included
-  // (a carriage return is Enter, a tab is Tab).
+  // Types each character of `text` as its key: a carriage return is Enter,
+  // a tab is Tab, and so on.
   void TypeText(const QString& text) const;
   // Replaces the text of the box with the focus by `text` through the
   // clipboard: Ctrl+A, then Ctrl+V.
