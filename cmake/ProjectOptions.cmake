@@ -13,3 +13,10 @@ if(BREVALON_SANITIZE)
   target_link_options(brevalon_project_options INTERFACE
     -fsanitize=address,undefined)
 endif()
+
+# The fuzz targets steer by the coverage of the project's own code, so all of
+# it is instrumented in a tree that builds them.
+if(BREVALON_BUILD_FUZZERS)
+  target_compile_options(brevalon_project_options INTERFACE
+    -fsanitize=fuzzer-no-link)
+endif()

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <array>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -38,6 +37,12 @@ constexpr Qt::WindowFlags kFrameFlags =
 constexpr double kInputPoints = 11.25;
 constexpr double kCaptionPoints = 14.25;
 constexpr double kHeadingPoints = 15.75;
+
+// The longest text either box takes. No number means more than its first
+// few hundred characters (a number's reading stops where the number ends),
+// while a line of millions makes every repaint, and with it every key and the
+// blinking cursor, slow.
+constexpr int kInputMaxLength = 32767;
 
 constexpr int kCarriageReturn = 13;
 constexpr int kLineFeed = 10;
@@ -158,7 +163,7 @@ void CalculatorWindow::BuildControls() {
       new QLineEdit(client_), "txtThickness", TwipsRect(4290, 2055, 1800, 375),
       "Type in the desired material thickness value, then press <Enter>. ");
   thickness_box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  thickness_box_->setMaxLength(std::numeric_limits<int>::max());
+  thickness_box_->setMaxLength(kInputMaxLength);
   thickness_box_->setText("0.010");
 
   power_caption_ = AddCaption("Label3", "Laser Power (Watts)",
@@ -169,6 +174,7 @@ void CalculatorWindow::BuildControls() {
       "Click on the drop down arrow to see the list of laser power values, "
       "or enter the desired value.");
   power_box_->setEditable(true);
+  power_box_->lineEdit()->setMaxLength(kInputMaxLength);
   // The power text is exactly what the user typed or picked.
   power_box_->setInsertPolicy(QComboBox::NoInsert);
   power_box_->setCompleter(nullptr);

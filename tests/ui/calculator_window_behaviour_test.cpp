@@ -21,6 +21,7 @@
 #include "app/application_setup.h"
 #include "engine/material_catalogue.h"
 #include "engine/number_text.h"
+#include "tests/ui/support/hostile_texts.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
 #include "ui/qt_number_format.h"
@@ -64,6 +65,7 @@ Q_DECLARE_METATYPE(brevalon::Step)
 namespace brevalon {
 namespace {
 
+using testing::Huge;
 using testing::kFumePrompt;
 using testing::kInchesCaption;
 using testing::kLayerPrompt;
@@ -86,9 +88,6 @@ QString Localised(const QString& us) {
   }
   return text;
 }
-
-// A number with 400 digits: far beyond the range of a double.
-QString Huge(const QString& sign) { return sign + QString(400, '9'); }
 
 }  // namespace
 
@@ -115,13 +114,12 @@ class CalculatorWindowBehaviourTest : public QObject {
  private:
   CalculatorWindow* Calculator() const { return fixture_.Calculator(); }
   testing::MessageRecorder& Messages() { return fixture_.Messages(); }
-  QString Text(const QString& name) const;
+  QString Text(const QString& name) const { return fixture_.Text(name); }
   QString FocusName() const;
 
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     fixture_.PressKey(key, modifiers);
   }
-  void TypeText(const QString& text);
   void ClickInto(const QString& name);
   void FocusWithTab(const QString& name);
   void PickWithMouse(const QString& list_name, const QString& item);
@@ -150,16 +148,6 @@ void CalculatorWindowBehaviourTest::init() { fixture_.Start(); }
 
 void CalculatorWindowBehaviourTest::cleanup() { fixture_.End(); }
 
-QString CalculatorWindowBehaviourTest::Text(const QString& name) const {
-  QWidget* control = fixture_.Control(name);
-  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-  if (auto* list = qobject_cast<QComboBox*>(control)) {
-    return list->currentText();
-  }
-  return {};
-}
-
 // The control that has the focus in the calculator window, also while the
 // window itself is not the active one.
 QString CalculatorWindowBehaviourTest::FocusName() const {
@@ -167,18 +155,8 @@ QString CalculatorWindowBehaviourTest::FocusName() const {
   return focus ? focus->objectName() : QString();
 }
 
-void CalculatorWindowBehaviourTest::TypeText(const QString& text) {
-  for (const QChar c : text) {
-    QTest::keyClick(Calculator()->windowHandle(), c.toLatin1());
-  }
-}
-
 void CalculatorWindowBehaviourTest::ClickInto(const QString& name) {
-  QWidget* field = fixture_.Control(name);
-  if (auto* list = qobject_cast<QComboBox*>(field)) field = list->lineEdit();
-  QVERIFY(field != nullptr);
-  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
-  QCOMPARE(FocusName(), name);
+  QVERIFY(fixture_.ClickInto(name));
 }
 
 void CalculatorWindowBehaviourTest::FocusWithTab(const QString& name) {
@@ -190,22 +168,7 @@ void CalculatorWindowBehaviourTest::FocusWithTab(const QString& name) {
 
 void CalculatorWindowBehaviourTest::PickWithMouse(const QString& list_name,
                                                   const QString& item) {
-  auto* list = fixture_.Control<QComboBox>(list_name);
-  // The arrow button sits at the right end of the field.
-  const QPoint arrow(list->width() - 4, list->height() / 2);
-  QTest::mouseMove(list, arrow);
-  QTest::mouseClick(list, Qt::LeftButton, {}, arrow);
-  QTRY_VERIFY(list->view()->isVisible());
-  const int row = list->findText(item, Qt::MatchExactly);
-  QVERIFY(row >= 0);
-  const QModelIndex index = list->model()->index(row, list->modelColumn());
-  list->view()->scrollTo(index);
-  // Moving onto the item first, as a hand does, also ends the moment in which
-  // the list ignores a release that merely follows the click opening it.
-  const QPoint spot = list->view()->visualRect(index).center();
-  QTest::mouseMove(list->view()->viewport(), spot);
-  QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, spot);
-  QTRY_VERIFY(!list->view()->isVisible());
+  QVERIFY(fixture_.PickWithMouse(list_name, item));
 }
 
 void CalculatorWindowBehaviourTest::PickWithKeys(const QString& list_name,
@@ -234,7 +197,7 @@ void CalculatorWindowBehaviourTest::Perform(const Step& step) {
     case Act::Type:
       ClickInto(step.target);
       PressKey(Qt::Key_A, Qt::ControlModifier);
-      TypeText(step.text);
+      fixture_.TypeText(step.text);
       break;
     case Act::ClickInto:
       ClickInto(step.target);
@@ -668,7 +631,7 @@ void CalculatorWindowBehaviourTest::exitEndsAtOnceWithTheAboutBoxOpen() {
   fixture_.PassGreeting();
   ClickInto("txtThickness");
   PressKey(Qt::Key_A, Qt::ControlModifier);
-  TypeText("5");
+  fixture_.TypeText("5");
   PressKey(Qt::Key_H, Qt::AltModifier);
   PressKey(Qt::Key_A);
   QPointer<AboutBox> about = fixture_.About();
@@ -740,7 +703,7 @@ void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
 
   PressKey(Qt::Key_Tab);
   PressKey(Qt::Key_A, Qt::ControlModifier);
-  TypeText("0.02");
+  fixture_.TypeText("0.02");
   PressKey(Qt::Key_Return);
   QCOMPARE(Text("lblSpeed"), Localised("3,184"));
 

@@ -202,14 +202,17 @@ void CalculatorWindowLayoutTest::stateAsBuilt() {
   QCOMPARE(window_->PowerText(), std::string());
   QCOMPARE(window_->ThicknessText(), std::string("0.010"));
   QVERIFY(window_->isHidden());
-  // A list the user only chooses from, an editable power box, and a
-  // thickness box that takes a text of any length.
+  // A list the user only chooses from, an editable power box, and two boxes
+  // that take texts of up to 32,767 characters and cut longer ones.
   QVERIFY(!material->isEditable());
   QVERIFY(power->isEditable());
-  auto* thickness = Control<QLineEdit>("txtThickness");
   const QString long_text(40000, '1');
-  thickness->setText(long_text);
-  QCOMPARE(thickness->text(), long_text);
+  for (QLineEdit* box :
+       {Control<QLineEdit>("txtThickness"), power->lineEdit()}) {
+    QCOMPARE(box->maxLength(), 32767);
+    box->setText(long_text);
+    QCOMPARE(box->text(), long_text.left(32767));
+  }
 }
 
 void CalculatorWindowLayoutTest::frameIsFixed() {

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -11,8 +13,15 @@ namespace brevalon::testing {
 
 MessageRecorder::MessageRecorder(std::function<QWidget*()> calculator)
     : calculator_(std::move(calculator)) {
-  connect(&poll_, &QTimer::timeout, this, &MessageRecorder::Poll);
-  poll_.start(5);
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+// A box shown is answered as soon as its modal loop runs.
+bool MessageRecorder::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+    QTimer::singleShot(0, this, &MessageRecorder::Answer);
+  }
+  return false;
 }
 
 QStringList MessageRecorder::Prompts() const {
@@ -21,7 +30,7 @@ QStringList MessageRecorder::Prompts() const {
   return prompts;
 }
 
-void MessageRecorder::Poll() {
+void MessageRecorder::Answer() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || box == last_ || !box->isVisible()) return;
   last_ = box;

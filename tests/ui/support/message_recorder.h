@@ -7,15 +7,15 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
 
 class QWidget;
 
 namespace brevalon::testing {
 
-// The message boxes shown while it lives: each is read, then closed with its
-// OK button the way the user would, by mouse or by keyboard with Enter.
+// The message boxes shown while it lives: each is read, then closed at once
+// with its OK button the way the user would, by mouse or by keyboard with
+// Enter.
 class MessageRecorder : public QObject {
  public:
   struct Message {
@@ -36,11 +36,13 @@ class MessageRecorder : public QObject {
   // Called with each message box while it is open, before it is closed.
   std::function<void(QMessageBox&)> inspect;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  void Poll();
+  void Answer();
 
   std::function<QWidget*()> calculator_;
-  QTimer poll_;
   QPointer<QMessageBox> last_;
 };
 

@@ -1,6 +1,12 @@
 #include "tests/ui/support/window_fixture.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -8,6 +14,16 @@
 #include "tests/ui/support/offscreen_platform.h"
 
 namespace brevalon::testing {
+namespace {
+
+// The ASCII characters typed with a key of their own: the printable ones,
+// Backspace, Tab, Enter and Escape.
+bool HasKeyOfItsOwn(char32_t c) {
+  return (c >= 0x20 && c < 0x7f) || c == '\b' || c == '\t' || c == '\r' ||
+         c == 0x1b;
+}
+
+}  // namespace
 
 WindowFixture::WindowFixture() = default;
 
@@ -46,9 +62,82 @@ void WindowFixture::End() {
   FlushDeletes();
 }
 
+QString WindowFixture::Text(const QString& name) const {
+  QWidget* control = Control(name);
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* list = qobject_cast<QComboBox*>(control)) {
+    return list->currentText();
+  }
+  return {};
+}
+
 void WindowFixture::PressKey(Qt::Key key,
                              Qt::KeyboardModifiers modifiers) const {
   QTest::keyClick(Calculator()->windowHandle(), key, modifiers);
+}
+
+void WindowFixture::TypeText(const QString& text) const {
+  QWindow* window = Calculator()->windowHandle();
+  for (const char32_t c : text.toUcs4()) {
+    if (HasKeyOfItsOwn(c)) {
+      QTest::keyClick(window, static_cast<char>(c));
+    } else {
+      // Beyond ASCII a key is named by its character, upper case for a
+      // letter, as the keyboard layouts name them; a control character
+      // without a key of its own comes as text alone, as an input method
+      // sends it.
+      const auto key =
+          c < 0x80 ? Qt::Key_unknown : static_cast<Qt::Key>(QChar::toUpper(c));
+      QTest::sendKeyEvent(QTest::Click, window, key, QString::fromUcs4(&c, 1),
+                          Qt::NoModifier);
+    }
+  }
+}
+
+void WindowFixture::Paste(const QString& text) const {
+  QGuiApplication::clipboard()->setText(text);
+  PressKey(Qt::Key_A, Qt::ControlModifier);
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+bool WindowFixture::ClickInto(const QString& name) const {
+  QWidget* field = Control(name);
+  if (auto* list = qobject_cast<QComboBox*>(field)) field = list->lineEdit();
+  if (field == nullptr) return false;
+  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  const QWidget* focus = Calculator()->focusWidget();
+  return focus != nullptr && focus->objectName() == name;
+}
+
+bool WindowFixture::OpenList(const QString& name) const {
+  auto* list = Control<QComboBox>(name);
+  if (list == nullptr) return false;
+  // The arrow button sits at the right end of the field.
+  const QPoint arrow(list->width() - 4, list->height() / 2);
+  QTest::mouseMove(list, arrow);
+  QTest::mouseClick(list, Qt::LeftButton, {}, arrow);
+  return QTest::qWaitFor([list] { return list->view()->isVisible(); });
+}
+
+bool WindowFixture::ClickItem(const QString& name, const QString& item) const {
+  auto* list = Control<QComboBox>(name);
+  const int row = list ? list->findText(item, Qt::MatchExactly) : -1;
+  if (row < 0 || !list->view()->isVisible()) return false;
+  const QModelIndex index = list->model()->index(row, list->modelColumn());
+  QAbstractItemView* view = list->view();
+  view->scrollTo(index);
+  // Moving onto the item first, as a hand does, also ends the moment in which
+  // the list ignores a release that merely follows the click opening it.
+  const QPoint spot = view->visualRect(index).center();
+  QTest::mouseMove(view->viewport(), spot);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, spot);
+  return QTest::qWaitFor([view] { return !view->isVisible(); });
+}
+
+bool WindowFixture::PickWithMouse(const QString& name,
+                                  const QString& item) const {
+  return OpenList(name) && ClickItem(name, item);
 }
 
 void WindowFixture::FlushDeletes() {

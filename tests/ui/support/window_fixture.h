@@ -40,6 +40,10 @@ class WindowFixture {
   AboutBox* About() const { return flow_->About(); }
   MessageRecorder& Messages() { return *messages_; }
 
+  // The text a control of the calculator window shows: a label's caption,
+  // a box's text or a list's current text.
+  QString Text(const QString& name) const;
+
   // A control of the calculator window, by its name.
   template <typename T = QWidget>
   T* Control(const QString& name) const {
@@ -50,6 +54,24 @@ class WindowFixture {
   // control with the focus, or to an open menu or list, and not at all
   // while a message is open.
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
+  // Types each character of `text` as its key: a carriage return is Enter,
+  // a tab is Tab, and so on.
+  void TypeText(const QString& text) const;
+  // Replaces the text of the box with the focus by `text` through the
+  // clipboard: Ctrl+A, then Ctrl+V.
+  void Paste(const QString& text) const;
+
+  // The mouse gestures say whether the window let them happen.
+  // A click into the text field of the thickness or the power box; true
+  // once that box has the focus.
+  bool ClickInto(const QString& name) const;
+  // A click on the arrow of the list `name`; true once its items show.
+  bool OpenList(const QString& name) const;
+  // A click on the item `item` of the open list `name`; true once the list
+  // has closed.
+  bool ClickItem(const QString& name, const QString& item) const;
+  // Both of the above.
+  bool PickWithMouse(const QString& name, const QString& item) const;
 
   // Deletes what was closed or ended and is waiting to be deleted.
   static void FlushDeletes();
