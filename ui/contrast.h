@@ -9,6 +9,9 @@ namespace brevalon {
 // behind it to stay legible for readers with low vision.
 inline constexpr double kLegibleTextContrast = 4.5;
 
+// One sRGB channel, 0 to 1, as linear light.
+double LinearLight(double channel);
+
 // The contrast between two colours from their relative luminance, as the web
 // content accessibility guidelines define it: 1 for equal luminance, 21 for
 // black against white. The order of the colours does not matter.
