@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "ui/label_text_layout.h"
+#include "ui/status_notification.h"
 #include "ui/wrapping_label.h"
 
 namespace brevalon {
@@ -26,7 +27,20 @@ QAccessibleInterface* CreateForMarkedLabel(const QString& /*class_name*/,
 }  // namespace
 
 LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
-    : QAccessibleWidget(label, role) {}
+    : QAccessibleWidget(label, role) {
+  if (role == QAccessible::StatusBar) {
+    notification_ = new StatusNotification(this);
+    notification_id_ = QAccessible::registerAccessibleInterface(notification_);
+  }
+}
+
+// Qt's registry deletes an accessible along with the object it stands for;
+// the notification stands for none.
+LabelAccessible::~LabelAccessible() {
+  if (notification_id_ != 0) {
+    QAccessible::deleteAccessibleInterface(notification_id_);
+  }
+}
 
 void LabelAccessible::ReadAsText(QLabel* label, QAccessible::Role role) {
   static const bool installed = [] {
@@ -45,6 +59,22 @@ void LabelAccessible::AnnounceNewText(QLabel* label, const QString& before) {
   QAccessibleTextUpdateEvent event(label, 0, WrappingLabel::DisplayText(before),
                                    WrappingLabel::DisplayText(after));
   QAccessible::updateAccessibility(&event);
+  auto* accessible = dynamic_cast<LabelAccessible*>(
+      QAccessible::queryAccessibleInterface(label));
+  if (accessible != nullptr) accessible->TellNews();
+}
+
+// The notification says what the status shows, so its name changes with the
+// text. The text is news only where the user can see it: not while the
+// window is set up out of sight, and not when a rejected input empties the
+// status, which the rejection's message explains.
+void LabelAccessible::TellNews() const {
+  if (notification_ == nullptr) return;
+  QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+  if (!Label()->text().isEmpty() && Label()->isVisible()) {
+    notification_->Announce();
+  }
 }
 
 QLabel* LabelAccessible::Label() const {
@@ -53,6 +83,25 @@ QLabel* LabelAccessible::Label() const {
 
 QString LabelAccessible::Shown() const {
   return WrappingLabel::DisplayText(Label()->text());
+}
+
+int LabelAccessible::childCount() const {
+  return QAccessibleWidget::childCount() + (notification_ != nullptr ? 1 : 0);
+}
+
+// The notification comes after the label's own children.
+QAccessibleInterface* LabelAccessible::child(int index) const {
+  if (notification_ != nullptr && index == QAccessibleWidget::childCount()) {
+    return notification_;
+  }
+  return QAccessibleWidget::child(index);
+}
+
+int LabelAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (notification_ != nullptr && child == notification_) {
+    return QAccessibleWidget::childCount();
+  }
+  return QAccessibleWidget::indexOfChild(child);
 }
 
 QString LabelAccessible::text(QAccessible::Text type) const {

@@ -13,6 +13,8 @@ class QLabel;
 
 namespace brevalon {
 
+class StatusNotification;
+
 // What assistive technology learns of a plain-text label that says more than
 // a caption: its name is the text it shows, each line break as a line feed,
 // and its text can be read by character, word and shown line, where it is
@@ -22,17 +24,23 @@ class LabelAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface {
  public:
   LabelAccessible(QLabel* label, QAccessible::Role role);
+  ~LabelAccessible() override;
 
   // Has assistive technology read `label` through this class, in `role`.
   // Qt settles how a label is read the first time the label tells assistive
   // technology anything, as setting its text does: call it before that.
+  // A label read as a status bar tells its news through a notification.
   static void ReadAsText(QLabel* label,
                          QAccessible::Role role = QAccessible::StaticText);
   // Tells assistive technology that the label's text has just changed from
   // `before`, with the events a screen reader reads a change of text from.
+  // A status that shows a new text on screen also has it announced.
   static void AnnounceNewText(QLabel* label, const QString& before);
 
   QString text(QAccessible::Text type) const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
@@ -61,10 +69,18 @@ class LabelAccessible : public QAccessibleWidget,
 
  private:
   QLabel* Label() const;
+  // Has the status's notification tell its new text; nothing for other
+  // labels.
+  void TellNews() const;
   // The text as the label shows it, line breaks as line feeds.
   QString Shown() const;
   // The shown line `index` lines away from the one holding `offset`.
   QString LineNear(int offset, int index, int* start, int* end) const;
+
+  // A status's notification, owned through Qt's registry of accessibles,
+  // which hands it out by `notification_id_`; none for other labels.
+  StatusNotification* notification_ = nullptr;
+  QAccessible::Id notification_id_ = 0;
 };
 
 }  // namespace brevalon

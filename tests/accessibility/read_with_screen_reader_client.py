@@ -4,6 +4,9 @@ Starts a virtual X server, a private D-Bus session bus and the AT-SPI bus,
 runs the program on X11 with accessibility on, and reads it through pyatspi:
 the About box, the calculator window, a new result after a thickness is typed
 and Enter pressed (with the events that announce it), and a message box.
+A screen reader speaks a notification when it shows, wherever the focus is:
+the result field holds one that shows for each new result, and for nothing
+else.
 
 Usage: read_with_screen_reader_client.py PROGRAM XVFB DBUS_DAEMON
                                          ATSPI_BUS_LAUNCHER
@@ -207,7 +210,8 @@ class Reader:
         self.events = []
         pyatspi.Registry.registerEventListener(
             self.events.append, "object:text-changed",
-            "object:property-change:accessible-name")
+            "object:property-change:accessible-name",
+            "object:state-changed:showing")
 
     def pump(self, seconds=0.0):
         deadline = time.monotonic() + seconds
@@ -309,6 +313,11 @@ class Reader:
         return [(event.type, event.any_data if isinstance(event.any_data, str)
                  else None) for event in self.events if event.source == source]
 
+    def times_shown(self, source):
+        return sum(1 for event in self.events if event.source == source
+                   and event.type == "object:state-changed:showing"
+                   and event.detail1 == 1)
+
 
 def check(condition, message):
     if not condition:
@@ -366,7 +375,28 @@ def read_calculator(reader, app):
     check_equal([target.name for target in reader.targets(
         caption, reader.pyatspi.RELATION_LABEL_FOR)], [FIRST_RESULT],
         "the caption labels")
-    return calculator, result
+    notification = read_notification(reader, result)
+    check_equal(reader.times_shown(notification), 0,
+                "notifications shown at start-up")
+    return calculator, result, notification
+
+
+def read_notification(reader, result):
+    """The result field's notification: it says the result, and has no place
+    on the screen, so a review of the screen reads the number once, in the
+    field."""
+    check_equal([child.getRoleName() for child in result], ["notification"],
+                "the result field's children")
+    notification = result[0]
+    print("Its notification: " + reader.describe(notification))
+    check_equal(notification.name, FIRST_RESULT, "the notification's name")
+    check(notification.getState().contains(reader.pyatspi.STATE_SHOWING),
+          "the notification is not showing")
+    try:
+        notification.queryComponent()
+    except NotImplementedError:
+        return notification
+    raise AssertionError("the notification has a place on the screen")
 
 
 def replace_thickness(reader, calculator, text):
@@ -383,16 +413,22 @@ def replace_thickness(reader, calculator, text):
     reader.key(KEY_RETURN)
 
 
-def read_new_result(reader, calculator, result):
+def read_new_result(reader, calculator, result, notification):
     del reader.events[:]
     replace_thickness(reader, calculator, "0.02")
     reader.wait_for("the new result's announcement",
                     lambda: ("object:text-changed:insert", RESULT_AT_0_02)
-                    in reader.events_from(result))
+                    in reader.events_from(result)
+                    and reader.times_shown(notification))
     reader.pump(0.3)
     print("Result field after 0.02 and Enter: " + reader.describe(result))
     print("Events from the result field: " +
           str(reader.events_from(result)))
+    print("Events from its notification: " +
+          str(reader.events_from(notification)))
+    check_equal(reader.times_shown(notification), 1,
+                "notifications shown for the new result")
+    check_equal(notification.name, RESULT_AT_0_02, "the notification's name")
     check_equal(result.name, RESULT_AT_0_02, "result field's new name")
     check_equal(reader.text(result), RESULT_AT_0_02, "result field's new text")
     check(("object:property-change:accessible-name", None)
@@ -401,7 +437,7 @@ def read_new_result(reader, calculator, result):
           in reader.events_from(result), "the old result's removal is missing")
 
 
-def read_message_box(reader, app, calculator, result):
+def read_message_box(reader, app, calculator, result, notification):
     del reader.events[:]
     replace_thickness(reader, calculator, "5")
     message = reader.wait_for("the message box",
@@ -416,8 +452,12 @@ def read_message_box(reader, app, calculator, result):
     reader.wait_for("the emptied result's announcement",
                     lambda: ("object:text-changed:delete", RESULT_AT_0_02)
                     in reader.events_from(result))
+    reader.pump(0.3)
     print("Result field after the rejection: " + reader.describe(result))
     check_equal(result.name, "", "rejected result's name")
+    # The message has told the user already.
+    check_equal(reader.times_shown(notification), 0,
+                "notifications shown for the emptied result")
 
 
 def main(program, xvfb, dbus_daemon, launcher):
@@ -437,9 +477,9 @@ def main(program, xvfb, dbus_daemon, launcher):
                                   lambda: reader.application(pid))
             about = read_about_box(reader, app)
             reader.press(reader.find(about, "push button", "OK"))
-            calculator, result = read_calculator(reader, app)
-            read_new_result(reader, calculator, result)
-            read_message_box(reader, app, calculator, result)
+            calculator, result, notification = read_calculator(reader, app)
+            read_new_result(reader, calculator, result, notification)
+            read_message_box(reader, app, calculator, result, notification)
             reader.press(reader.find(calculator, "menu item", "Exit"))
             session.program.wait(timeout=WAIT_LIMIT)
         except Exception:

@@ -1,6 +1,7 @@
 // What assistive technology learns of the windows: the inputs are named
 // after their captions, the result field is a status read by the result it
-// shows, and the About box's texts read as shown.
+// shows, with a notification that says it, and the About box's texts read as
+// shown.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
@@ -143,6 +144,19 @@ void CalculatorWindowAccessibilityTest::resultIsAStatusReadByItsNumber() {
                    "minute."));
   QVERIFY(!accessible->state().focusable);
   QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+
+  // Screen readers speak a notification when it shows, wherever the focus
+  // is. The field's says the result, and takes no room on the screen, where
+  // the field itself shows the number.
+  QCOMPARE(accessible->childCount(), 1);
+  QAccessibleInterface* notification = accessible->child(0);
+  QCOMPARE(notification->role(), QAccessible::Notification);
+  QCOMPARE(notification->parent(), accessible);
+  QCOMPARE(accessible->indexOfChild(notification), 0);
+  QCOMPARE(notification->text(QAccessible::Name), result->text());
+  QVERIFY(notification->rect().isEmpty());
+  QVERIFY(!notification->state().invisible);
+  QVERIFY(!notification->state().focusable);
 }
 
 void CalculatorWindowAccessibilityTest::
@@ -165,6 +179,8 @@ void CalculatorWindowAccessibilityTest::
   QCOMPARE(Accessible(thickness)->text(QAccessible::Value), QString("1"));
   QVERIFY(Result()->text() != first_result);
   QCOMPARE(Accessible(Result())->text(QAccessible::Name), Result()->text());
+  QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
+           Result()->text());
 
   fixture_.PressKey(Qt::Key_Up);
   fixture_.PressKey(Qt::Key_Up);
