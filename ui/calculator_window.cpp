@@ -20,6 +20,7 @@
 #include "engine/material_catalogue.h"
 #include "engine/number_text.h"
 #include "engine/speed_calculation.h"
+#include "ui/accessible_introduction.h"
 #include "ui/background_picture.h"
 #include "ui/label_accessible.h"
 #include "ui/sorted_combo_box.h"
@@ -120,6 +121,7 @@ CalculatorWindow::CalculatorWindow(const QString& application_title,
   BuildMenus();
   SetTabOrder();
   ConnectHandlers();
+  new AccessibleIntroduction(this);
   // The window takes exactly the size of its menu bar and client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

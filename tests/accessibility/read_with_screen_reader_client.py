@@ -209,9 +209,39 @@ class Reader:
         self.context = GLib.MainContext.default()
         self.events = []
         pyatspi.Registry.registerEventListener(
-            self.events.append, "object:text-changed",
+            self._notice, "object:text-changed",
             "object:property-change:accessible-name",
             "object:state-changed:showing")
+
+    def _notice(self, event):
+        """Keeps the event and, as a screen reader does, looks at the state
+        of what it is about as it arrives: whatever the client learns then
+        it keeps until an event tells it otherwise."""
+        self.events.append(event)
+        try:
+            event.source.getState()
+        except Exception:  # the source has gone since
+            pass
+
+    def run(self, read):
+        """Calls `read` inside AT-SPI's own main loop, where a screen reader
+        runs: there the client keeps what it has learned of each object
+        until an event tells it otherwise."""
+        from gi.repository import Atspi, GLib
+        failures = []
+
+        def reading():
+            try:
+                read()
+            except BaseException as failure:  # raised again outside
+                failures.append(failure)
+            Atspi.event_quit()
+            return GLib.SOURCE_REMOVE
+
+        GLib.idle_add(reading)
+        Atspi.event_main()
+        if failures:
+            raise failures[0]
 
     def pump(self, seconds=0.0):
         deadline = time.monotonic() + seconds
@@ -343,6 +373,7 @@ def read_about_box(reader, app):
                   ABOUT_DESCRIPTION):
         check_equal(labels.get(shown), shown, "About box label read as shown")
     check(reader.find(about, "push button", "OK"), "the About box has no OK")
+    check_on_screen(reader, about)
     return about
 
 
@@ -361,6 +392,7 @@ def read_calculator(reader, app):
         check(control is not None, f"no {role} labelled {caption!r}")
         if name is not None:
             check_equal(control.name, name, f"name of the {role}")
+    check_on_screen(reader, calculator)
     result = reader.find(calculator, "status bar")
     check(result is not None, "no result field (status bar) in the calculator")
     print("Result field at start: " + reader.describe(result))
@@ -379,6 +411,28 @@ def read_calculator(reader, app):
     check_equal(reader.times_shown(notification), 0,
                 "notifications shown at start-up")
     return calculator, result, notification
+
+
+def check_on_screen(reader, window):
+    """What a screen reader holds of each thing in the window says, as the
+    program does when asked afresh, whether it is on the screen, though the
+    reader met it while the window was still being set up out of sight."""
+    def on_screen(each):
+        states = each.getState()
+        return (states.contains(reader.pyatspi.STATE_SHOWING),
+                states.contains(reader.pyatspi.STATE_VISIBLE))
+
+    held = [(each, on_screen(each)) for each in reader.walk(window)]
+    stale = []
+    for each, showing_and_visible in held:
+        each.clearCache()
+        if on_screen(each) != showing_and_visible:
+            stale.append(f"{each.getRoleName()} {each.name!r}")
+    check_equal(stale, [], f"what a screen reader holds wrongly as hidden or "
+                f"shown in {window.name!r}")
+    check(all(showing_and_visible == (True, True) for each, showing_and_visible
+              in held if each.getRoleName() in ("label", "status bar")),
+          f"a text of {window.name!r} is not on the screen")
 
 
 def read_notification(reader, result):
@@ -460,6 +514,18 @@ def read_message_box(reader, app, calculator, result, notification):
                 "notifications shown for the emptied result")
 
 
+def read_program(reader, program):
+    app = reader.wait_for("the program on the AT-SPI bus",
+                          lambda: reader.application(program.pid))
+    about = read_about_box(reader, app)
+    reader.press(reader.find(about, "push button", "OK"))
+    calculator, result, notification = read_calculator(reader, app)
+    read_new_result(reader, calculator, result, notification)
+    read_message_box(reader, app, calculator, result, notification)
+    reader.press(reader.find(calculator, "menu item", "Exit"))
+    program.wait(timeout=WAIT_LIMIT)
+
+
 def main(program, xvfb, dbus_daemon, launcher):
     with Session(xvfb, dbus_daemon, launcher) as session:
         try:
@@ -472,16 +538,7 @@ def main(program, xvfb, dbus_daemon, launcher):
             return SKIPPED
         session.start_program(program)
         try:
-            pid = session.program.pid
-            app = reader.wait_for("the program on the AT-SPI bus",
-                                  lambda: reader.application(pid))
-            about = read_about_box(reader, app)
-            reader.press(reader.find(about, "push button", "OK"))
-            calculator, result, notification = read_calculator(reader, app)
-            read_new_result(reader, calculator, result, notification)
-            read_message_box(reader, app, calculator, result, notification)
-            reader.press(reader.find(calculator, "menu item", "Exit"))
-            session.program.wait(timeout=WAIT_LIMIT)
+            reader.run(lambda: read_program(reader, session.program))
         except Exception:
             print("--- program output:\n" + session.program_output())
             raise
