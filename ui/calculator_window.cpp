@@ -22,6 +22,7 @@
 #include "engine/speed_calculation.h"
 #include "ui/accessible_introduction.h"
 #include "ui/background_picture.h"
+#include "ui/choice_accessible.h"
 #include "ui/label_accessible.h"
 #include "ui/sorted_combo_box.h"
 #include "ui/twips.h"
@@ -156,6 +157,7 @@ void CalculatorWindow::BuildControls() {
       PlaceInput(new SortedComboBox(client_), "cboMaterial",
                  TwipsRect(3480, 1320, 2595, 375),
                  "Click on the drop down arrow to see the list of materials.");
+  ChoiceAccessible::ReadChoiceAsText(material_list_);
 
   thickness_caption_ =
       AddCaption("Label2", kInchesCaption, TwipsRect(300, 2055, 3735, 375),

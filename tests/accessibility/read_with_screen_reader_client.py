@@ -381,17 +381,21 @@ def read_calculator(reader, app):
     calculator = reader.wait_for(
         "the calculator window",
         lambda: reader.window(app, "frame", CALCULATOR_TITLE))
-    for role, name, caption in (
+    # A screen reader speaks a control's value from its text: the power
+    # box's is in its line edit.
+    for role, name, caption, text in (
             ("text", "Material Thickness (Inches)",
-             "Material Thickness (Inches)"),
-            ("combo box", None, "Material Type"),
-            ("combo box", None, "Laser Power (Watts)")):
+             "Material Thickness (Inches)", "0.010"),
+            ("combo box", None, "Material Type", "ABS"),
+            ("combo box", None, "Laser Power (Watts)", None)):
         control = next((each for each in reader.walk(calculator)
                         if each.getRoleName() == role
                         and caption in reader.labelled_by(each)), None)
         check(control is not None, f"no {role} labelled {caption!r}")
         if name is not None:
             check_equal(control.name, name, f"name of the {role}")
+        if text is not None:
+            check_equal(reader.text(control), text, f"text of {caption!r}")
     check_on_screen(reader, calculator)
     result = reader.find(calculator, "status bar")
     check(result is not None, "no result field (status bar) in the calculator")

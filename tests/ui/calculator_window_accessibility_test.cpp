@@ -2,6 +2,7 @@
 // after their captions, the result field is a status read by the result it
 // shows, with a notification that says it, and the About box's texts read as
 // shown.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
@@ -70,6 +71,7 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void inputsAreNamedAfterTheirCaptions();
   void resultIsAStatusReadByItsNumber();
   void thicknessNameAndResultFollowTheCalculation();
+  void materialListOpensAsAList();
   void aboutTextsReadAsShown_data();
   void aboutTextsReadAsShown();
   void textIsExposedWhereItIsPainted_data();
@@ -119,9 +121,13 @@ void CalculatorWindowAccessibilityTest::inputsAreNamedAfterTheirCaptions() {
   QCOMPARE(fixture_.Control<QLabel>(caption)->text(), name);
   if (auto* list = qobject_cast<QComboBox*>(widget)) {
     // A list's name on the desktops that read labelled-by relations is the
-    // chosen text; elsewhere it is the caption. Its value is the text.
+    // chosen text; elsewhere it is the caption. Its value is the text, and
+    // a screen reader reads that as a text: the material list's own, the
+    // power box's line edit's.
     QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
     QVERIFY(!list->currentText().isEmpty());
+    QCOMPARE(ReadText(list->isEditable() ? list->lineEdit() : widget),
+             list->currentText());
   } else {
     QCOMPARE(accessible->text(QAccessible::Name), name);
   }
@@ -174,6 +180,8 @@ void CalculatorWindowAccessibilityTest::
   fixture_.PressKey(Qt::Key_Down);
   QCOMPARE(fixture_.Control<QComboBox>("cboMaterial")->currentText(),
            QString("Airbag Material"));
+  QCOMPARE(ReadText(fixture_.Control("cboMaterial")),
+           QString("Airbag Material"));
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
            testing::kLayersCaption);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Value), QString("1"));
@@ -187,6 +195,33 @@ void CalculatorWindowAccessibilityTest::
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
            testing::kInchesCaption);
   QCOMPARE(Accessible(Result())->text(QAccessible::Name), first_result);
+}
+
+// Reading its choice as a text takes nothing from the material list: it
+// holds the list it opens, and its action opens and closes it.
+void CalculatorWindowAccessibilityTest::materialListOpensAsAList() {
+  fixture_.PassGreeting();
+  auto* list = fixture_.Control<QComboBox>("cboMaterial");
+  QAccessibleInterface* accessible = Accessible(list);
+  QCOMPARE(accessible->role(), QAccessible::ComboBox);
+  QCOMPARE(accessible->childCount(), 1);
+  QCOMPARE(accessible->child(0)->object(), list->view());
+  QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
+  QCOMPARE(accessible->text(QAccessible::Description),
+           QString("Click on the drop down arrow to see the list of "
+                   "materials."));
+  QVERIFY(accessible->state().expandable);
+  QVERIFY(!accessible->state().expanded);
+
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  QVERIFY(actions->actionNames().contains(
+      QAccessibleActionInterface::showMenuAction()));
+  actions->doAction(QAccessibleActionInterface::showMenuAction());
+  QTRY_VERIFY(list->view()->isVisible());
+  QVERIFY(accessible->state().expanded);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(!list->view()->isVisible());
+  QCOMPARE(list->currentText(), QString("ABS"));
 }
 
 void CalculatorWindowAccessibilityTest::aboutTextsReadAsShown_data() {

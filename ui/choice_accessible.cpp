@@ -1,0 +1,169 @@
+#include "ui/choice_accessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QVariant>
+
+namespace brevalon {
+namespace {
+
+// Marks a box to be read through this class, for the factory below.
+constexpr char kChoiceProperty[] = "brevalonReadChoiceAsText";
+
+QAccessibleInterface* CreateForMarkedBox(const QString& /*class_name*/,
+                                         QObject* object) {
+  auto* box = qobject_cast<QComboBox*>(object);
+  if (box == nullptr || !box->property(kChoiceProperty).toBool()) {
+    return nullptr;
+  }
+  return new ChoiceAccessible(box);
+}
+
+}  // namespace
+
+ChoiceAccessible::ChoiceAccessible(QComboBox* box)
+    : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+void ChoiceAccessible::ReadChoiceAsText(QComboBox* box) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&CreateForMarkedBox);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  box->setProperty(kChoiceProperty, true);
+  // Qt tells of a new choice as a change of the box's value; a reader of
+  // the text hears of it as the removal of the old text and the insertion of
+  // the new.
+  QObject::connect(
+      box, &QComboBox::currentTextChanged, box,
+      [box, before = box->currentText()](const QString& after) mutable {
+        if (QAccessible::isActive()) {
+          QAccessibleTextUpdateEvent event(box, 0, before, after);
+          QAccessible::updateAccessibility(&event);
+        }
+        before = after;
+      });
+}
+
+QComboBox* ChoiceAccessible::Box() const {
+  return static_cast<QComboBox*>(widget());
+}
+
+// As Qt's own combo box: it can be opened, and is while its list shows.
+QAccessible::State ChoiceAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.expandable = true;
+  state.expanded = Box()->view()->isVisible();
+  return state;
+}
+
+// On the desktops that read it, a combo box's caption is its label, through
+// the labelled-by relation, and its name is the chosen item, as Qt's own
+// has it.
+QString ChoiceAccessible::text(QAccessible::Text type) const {
+  if (type == QAccessible::Name || type == QAccessible::Value) {
+    return Box()->currentText();
+  }
+  return QAccessibleWidget::text(type);
+}
+
+// Its one child is the list it opens.
+int ChoiceAccessible::childCount() const { return 1; }
+
+QAccessibleInterface* ChoiceAccessible::child(int index) const {
+  if (index != 0) return nullptr;
+  return QAccessible::queryAccessibleInterface(Box()->view());
+}
+
+int ChoiceAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  return child != nullptr && child->object() == Box()->view() ? 0 : -1;
+}
+
+// The list lies outside the box: nothing inside it is a child of its own.
+QAccessibleInterface* ChoiceAccessible::childAt(int /*x*/, int /*y*/) const {
+  return nullptr;
+}
+
+void* ChoiceAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) {
+    return static_cast<QAccessibleTextInterface*>(this);
+  }
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QStringList ChoiceAccessible::actionNames() const {
+  return {showMenuAction(), pressAction()};
+}
+
+// Either opens the list, or closes it where it is open.
+void ChoiceAccessible::doAction(const QString& action_name) {
+  if (action_name != showMenuAction() && action_name != pressAction()) return;
+  if (Box()->view()->isVisible()) {
+    Box()->hidePopup();
+  } else {
+    Box()->showPopup();
+  }
+}
+
+QStringList ChoiceAccessible::keyBindingsForAction(
+    const QString& /*action_name*/) const {
+  return {};
+}
+
+void ChoiceAccessible::selection(int /*index*/, int* start, int* end) const {
+  *start = 0;
+  *end = 0;
+}
+
+QString ChoiceAccessible::text(int start, int end) const {
+  return Box()->currentText().mid(start, end - start);
+}
+
+int ChoiceAccessible::characterCount() const {
+  return static_cast<int>(Box()->currentText().size());
+}
+
+QRect ChoiceAccessible::TextField() const {
+  QStyleOptionComboBox option;
+  option.initFrom(Box());
+  option.editable = false;
+  option.frame = Box()->hasFrame();
+  option.currentText = Box()->currentText();
+  return Box()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                        QStyle::SC_ComboBoxEditField, Box());
+}
+
+// The chosen item is drawn on one line, from the left of the text field and
+// centred in its height.
+QRect ChoiceAccessible::characterRect(int offset) const {
+  const QString shown = Box()->currentText();
+  if (offset < 0 || offset >= shown.size()) return {};
+  const QFontMetrics metrics(Box()->font());
+  const QRect field = TextField();
+  const QRect box(field.left() + metrics.horizontalAdvance(shown.left(offset)),
+                  field.top() + (field.height() - metrics.height()) / 2,
+                  metrics.horizontalAdvance(shown.at(offset)),
+                  metrics.height());
+  return QRect(Box()->mapToGlobal(box.topLeft()), box.size());
+}
+
+int ChoiceAccessible::offsetAtPoint(const QPoint& point) const {
+  for (int offset = 0; offset < characterCount(); ++offset) {
+    if (characterRect(offset).contains(point)) return offset;
+  }
+  return -1;
+}
+
+// Every character has the box's own font and colours.
+QString ChoiceAccessible::attributes(int /*offset*/, int* start,
+                                     int* end) const {
+  *start = 0;
+  *end = characterCount();
+  return {};
+}
+
+}  // namespace brevalon

@@ -1,0 +1,68 @@
+#ifndef BREVALON_UI_CHOICE_ACCESSIBLE_H_
+#define BREVALON_UI_CHOICE_ACCESSIBLE_H_
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+
+namespace brevalon {
+
+// What assistive technology learns of a drop-down list whose text cannot be
+// typed in: what Qt's own combo box offers (its list, opening and closing
+// it, whether it is open), and the chosen item as a text that can be read
+// where it is shown. A screen reader speaks a combo box's value from its
+// text; Qt's own offers one only where the text can be typed in, so the list
+// of materials was announced without the material.
+class ChoiceAccessible : public QAccessibleWidget,
+                         public QAccessibleTextInterface {
+ public:
+  explicit ChoiceAccessible(QComboBox* box);
+
+  // Has assistive technology read `box` through this class, and hear of
+  // each new choice as a change of its text. Qt settles how a widget is
+  // read the first time it tells assistive technology anything: call it
+  // before the box is filled.
+  static void ReadChoiceAsText(QComboBox* box);
+
+  QAccessible::State state() const override;
+  QString text(QAccessible::Text type) const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  QStringList actionNames() const override;
+  void doAction(const QString& action_name) override;
+  QStringList keyBindingsForAction(const QString& action_name) const override;
+
+  // The text can be read but neither selected nor edited.
+  void selection(int index, int* start, int* end) const override;
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+
+  QString text(int start, int end) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  QString attributes(int offset, int* start, int* end) const override;
+
+ private:
+  QComboBox* Box() const;
+  // Where the box draws the chosen item's text, in the box's coordinates.
+  QRect TextField() const;
+};
+
+}  // namespace brevalon
+
+#endif  // BREVALON_UI_CHOICE_ACCESSIBLE_H_
