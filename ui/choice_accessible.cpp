@@ -26,7 +26,7 @@ QAccessibleInterface* CreateForMarkedBox(const QString& /*class_name*/,
 }  // namespace
 
 ChoiceAccessible::ChoiceAccessible(QComboBox* box)
-    : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    : ReadOnlyTextAccessible(box, QAccessible::ComboBox) {}
 
 void ChoiceAccessible::ReadChoiceAsText(QComboBox* box) {
   static const bool installed = [] {
@@ -66,7 +66,7 @@ QAccessible::State ChoiceAccessible::state() const {
 // has it.
 QString ChoiceAccessible::text(QAccessible::Text type) const {
   if (type == QAccessible::Name || type == QAccessible::Value) {
-    return Box()->currentText();
+    return Shown();
   }
   return QAccessibleWidget::text(type);
 }
@@ -88,13 +88,6 @@ QAccessibleInterface* ChoiceAccessible::childAt(int /*x*/, int /*y*/) const {
   return nullptr;
 }
 
-void* ChoiceAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TextInterface) {
-    return static_cast<QAccessibleTextInterface*>(this);
-  }
-  return QAccessibleWidget::interface_cast(type);
-}
-
 QStringList ChoiceAccessible::actionNames() const {
   return {showMenuAction(), pressAction()};
 }
@@ -114,18 +107,7 @@ QStringList ChoiceAccessible::keyBindingsForAction(
   return {};
 }
 
-void ChoiceAccessible::selection(int /*index*/, int* start, int* end) const {
-  *start = 0;
-  *end = 0;
-}
-
-QString ChoiceAccessible::text(int start, int end) const {
-  return Box()->currentText().mid(start, end - start);
-}
-
-int ChoiceAccessible::characterCount() const {
-  return static_cast<int>(Box()->currentText().size());
-}
+QString ChoiceAccessible::Shown() const { return Box()->currentText(); }
 
 QRect ChoiceAccessible::TextField() const {
   QStyleOptionComboBox option;
@@ -140,7 +122,7 @@ QRect ChoiceAccessible::TextField() const {
 // The chosen item is drawn on one line, from the left of the text field and
 // centred in its height.
 QRect ChoiceAccessible::characterRect(int offset) const {
-  const QString shown = Box()->currentText();
+  const QString shown = Shown();
   if (offset < 0 || offset >= shown.size()) return {};
   const QFontMetrics metrics(Box()->font());
   const QRect field = TextField();
@@ -156,14 +138,6 @@ int ChoiceAccessible::offsetAtPoint(const QPoint& point) const {
     if (characterRect(offset).contains(point)) return offset;
   }
   return -1;
-}
-
-// Every character has the box's own font and colours.
-QString ChoiceAccessible::attributes(int /*offset*/, int* start,
-                                     int* end) const {
-  *start = 0;
-  *end = characterCount();
-  return {};
 }
 
 }  // namespace brevalon

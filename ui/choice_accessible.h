@@ -2,11 +2,12 @@
 #define BREVALON_UI_CHOICE_ACCESSIBLE_H_
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include "ui/read_only_text_accessible.h"
 
 class QComboBox;
 
@@ -18,8 +19,7 @@ namespace brevalon {
 // where it is shown. A screen reader speaks a combo box's value from its
 // text; Qt's own offers one only where the text can be typed in, so the list
 // of materials was announced without the material.
-class ChoiceAccessible : public QAccessibleWidget,
-                         public QAccessibleTextInterface {
+class ChoiceAccessible : public ReadOnlyTextAccessible {
  public:
   explicit ChoiceAccessible(QComboBox* box);
 
@@ -30,32 +30,22 @@ class ChoiceAccessible : public QAccessibleWidget,
   static void ReadChoiceAsText(QComboBox* box);
 
   QAccessible::State state() const override;
+  using ReadOnlyTextAccessible::text;
   QString text(QAccessible::Text type) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
-  void* interface_cast(QAccessible::InterfaceType type) override;
 
   QStringList actionNames() const override;
   void doAction(const QString& action_name) override;
   QStringList keyBindingsForAction(const QString& action_name) const override;
 
-  // The text can be read but neither selected nor edited.
-  void selection(int index, int* start, int* end) const override;
-  int selectionCount() const override { return 0; }
-  void addSelection(int /*start*/, int /*end*/) override {}
-  void removeSelection(int /*index*/) override {}
-  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int /*position*/) override {}
-
-  QString text(int start, int end) const override;
-  int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
-  void scrollToSubstring(int /*start*/, int /*end*/) override {}
-  QString attributes(int offset, int* start, int* end) const override;
+
+ protected:
+  QString Shown() const override;
 
  private:
   QComboBox* Box() const;

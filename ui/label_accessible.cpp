@@ -27,7 +27,7 @@ QAccessibleInterface* CreateForMarkedLabel(const QString& /*class_name*/,
 }  // namespace
 
 LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
-    : QAccessibleWidget(label, role) {
+    : ReadOnlyTextAccessible(label, role) {
   if (role == QAccessible::StatusBar) {
     notification_ = new StatusNotification(this);
     notification_id_ = QAccessible::registerAccessibleInterface(notification_);
@@ -123,26 +123,6 @@ LabelAccessible::relations(QAccessible::Relation match) const {
   return related;
 }
 
-void* LabelAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TextInterface) {
-    return static_cast<QAccessibleTextInterface*>(this);
-  }
-  return QAccessibleWidget::interface_cast(type);
-}
-
-void LabelAccessible::selection(int /*index*/, int* start, int* end) const {
-  *start = 0;
-  *end = 0;
-}
-
-QString LabelAccessible::text(int start, int end) const {
-  return Shown().mid(start, end - start);
-}
-
-int LabelAccessible::characterCount() const {
-  return static_cast<int>(Shown().size());
-}
-
 QString LabelAccessible::LineNear(int offset, int index, int* start,
                                   int* end) const {
   const LabelTextLayout layout(*Label(), Shown());
@@ -195,14 +175,6 @@ QRect LabelAccessible::characterRect(int offset) const {
 int LabelAccessible::offsetAtPoint(const QPoint& point) const {
   return LabelTextLayout(*Label(), Shown())
       .OffsetAt(Label()->mapFromGlobal(point));
-}
-
-// Every character has the label's own font and colours.
-QString LabelAccessible::attributes(int /*offset*/, int* start,
-                                    int* end) const {
-  *start = 0;
-  *end = characterCount();
-  return {};
 }
 
 }  // namespace brevalon

@@ -2,12 +2,13 @@
 #define BREVALON_UI_LABEL_ACCESSIBLE_H_
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QList>
 #include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include "ui/read_only_text_accessible.h"
 
 class QLabel;
 
@@ -20,8 +21,7 @@ class StatusNotification;
 // and its text can be read by character, word and shown line, where it is
 // painted. Qt's own label offers the name alone, which a screen reader's
 // review of the window passes over, and keeps lone carriage returns in it.
-class LabelAccessible : public QAccessibleWidget,
-                        public QAccessibleTextInterface {
+class LabelAccessible : public ReadOnlyTextAccessible {
  public:
   LabelAccessible(QLabel* label, QAccessible::Role role);
   ~LabelAccessible() override;
@@ -37,43 +37,31 @@ class LabelAccessible : public QAccessibleWidget,
   // A status that shows a new text on screen also has it announced.
   static void AnnounceNewText(QLabel* label, const QString& before);
 
+  using ReadOnlyTextAccessible::text;
   QString text(QAccessible::Text type) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override;
-  void* interface_cast(QAccessible::InterfaceType type) override;
 
-  // The text can be read but neither selected nor edited.
-  void selection(int index, int* start, int* end) const override;
-  int selectionCount() const override { return 0; }
-  void addSelection(int /*start*/, int /*end*/) override {}
-  void removeSelection(int /*index*/) override {}
-  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int /*position*/) override {}
-
-  QString text(int start, int end) const override;
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
                            int* start, int* end) const override;
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                           int* start, int* end) const override;
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                        int* start, int* end) const override;
-  int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
-  void scrollToSubstring(int /*start*/, int /*end*/) override {}
-  QString attributes(int offset, int* start, int* end) const override;
+
+ protected:
+  QString Shown() const override;
 
  private:
   QLabel* Label() const;
   // Has the status's notification tell its new text; nothing for other
   // labels.
   void TellNews() const;
-  // The text as the label shows it, line breaks as line feeds.
-  QString Shown() const;
   // The shown line `index` lines away from the one holding `offset`.
   QString LineNear(int offset, int index, int* start, int* end) const;
 
