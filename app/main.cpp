@@ -2,11 +2,13 @@
 
 #include "app/application_setup.h"
 #include "app/deferred_icon_style.h"
+#include "app/missing_wayland_plugin.h"
 #include "app/window_flow.h"
 
 int main(int argc, char* argv[]) {
   // argc and argv carry only Qt's own platform options; the program reads
   // nothing of its own.
+  brevalon::ExplainMissingWaylandPlugin();
   QApplication application(argc, argv);
   QApplication::setStyle(new brevalon::DeferredIconStyle);
   brevalon::ApplyApplicationIdentity();

@@ -2,10 +2,14 @@
 # needs, their installation and the CMake build. Source it; it defines
 # variables and functions only.
 
-# Building and running the program: compiler, CMake, Qt with its platform
-# plugins, and the face metric-compatible with the "Arial" of its windows.
-BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
-  libgl-dev fonts-liberation2)
+# Building and running the program: compiler, CMake, Qt (whose X11 and
+# offscreen platform plugins come with its GUI library), and the face
+# metric-compatible with the "Arial" of its windows.
+BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev
+  fonts-liberation2)
+# Showing the windows in a Wayland session: Qt's Wayland platform plugin,
+# which the Debian package recommends.
+BREVALON_WAYLAND_PACKAGES=(qt6-wayland)
 # The tests, beyond that: GoogleTest and GoogleMock; clang with the
 # sanitizer and fuzzer runtime that belongs to it (the unversioned package
 # follows the default clang); the Windows resource tools; the desktop entry
