@@ -18,6 +18,7 @@
 #include "engine/material_catalogue.h"
 #include "tests/ui/support/calculator_controls.h"
 #include "tests/ui/support/offscreen_platform.h"
+#include "tests/ui/support/window_activation.h"
 #include "tests/ui/support/window_texts.h"
 #include "ui/background_picture.h"
 #include "ui/calculator_window.h"
@@ -88,7 +89,7 @@ void CalculatorWindowLayoutTest::cleanup() { delete window_; }
 void CalculatorWindowLayoutTest::ShowAndActivate() {
   window_->show();
   window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_));
+  QVERIFY(testing::WaitUntilActive(window_));
 }
 
 // Keys go to the window as the keyboard sends them, so they reach whichever
