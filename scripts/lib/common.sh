@@ -10,6 +10,10 @@ BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev
 # Showing the windows in a Wayland session: Qt's Wayland platform plugin,
 # which the Debian package recommends.
 BREVALON_WAYLAND_PACKAGES=(qt6-wayland)
+# Testing in a Wayland session: weston, on a virtual X server that lends it a
+# keyboard and a pointer.
+BREVALON_WAYLAND_TEST_PACKAGES=(weston xvfb xauth
+  "${BREVALON_WAYLAND_PACKAGES[@]}")
 # The tests, beyond that: GoogleTest and GoogleMock; clang with the
 # sanitizer and fuzzer runtime that belongs to it (the unversioned package
 # follows the default clang); the Windows resource tools; the desktop entry
