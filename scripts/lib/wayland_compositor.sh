@@ -33,18 +33,9 @@ start_wayland_compositor() {
     --socket="$WAYLAND_DISPLAY" >"$folder/weston.log" 2>&1 &
   COMPOSITOR_PID=$!
   unset DISPLAY XAUTHORITY
-  local tries=$((seconds * 10))
-  until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
-    if ! running "$COMPOSITOR_PID"; then
-      echo "the Wayland compositor (weston) did not start:" >&2
-      tail -n 5 "$folder/weston.log" >&2
-      return 1
-    fi
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then
-      echo "the Wayland compositor (weston) opened no socket" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  await_server "$COMPOSITOR_PID" "$seconds" "the Wayland compositor (weston)" \
+    "opened no socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || {
+    tail -n 5 "$folder/weston.log" >&2
+    return 1
+  }
 }
