@@ -165,7 +165,7 @@ void CalculatorWindow::BuildControls() {
       "Type in the desired material thickness value, then press <Enter>. ");
   thickness_box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   thickness_box_->setMaxLength(kInputMaxLength);
-  thickness_box_->setText("0.010");
+  SetThicknessText(NumberToText(saved_.SavedThickness));
 
   power_caption_ = AddCaption("Label3", "Laser Power (Watts)",
                               TwipsRect(300, 2805, 3855, 375), kCaptionPoints);
@@ -280,9 +280,8 @@ QList<QFont> CalculatorWindow::FontsLaidOutWhileBuilding() {
 }
 
 void CalculatorWindow::Load() {
-  saved_.SavedLayers = 1.0;
-  saved_.SavedThickness = std::string("0.010");
-  SetThicknessText("0.010");
+  saved_ = SavedEntries{};
+  SetThicknessText(NumberToText(saved_.SavedThickness));
   key_preview_ = true;
   for (const std::string_view name : MaterialCatalogue::MaterialNames()) {
     material_list_->addItem(QString::fromUtf8(name));
