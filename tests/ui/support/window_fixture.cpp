@@ -34,6 +34,11 @@ void MoveMouse(QWidget* widget, QPoint pos) {
 
 }  // namespace
 
+void PressKeyIn(const QWidget& window, Qt::Key key,
+                Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
 WindowFixture::WindowFixture() = default;
 
 WindowFixture::~WindowFixture() { End(); }
@@ -83,7 +88,7 @@ QString WindowFixture::Text(const QString& name) const {
 
 void WindowFixture::PressKey(Qt::Key key,
                              Qt::KeyboardModifiers modifiers) const {
-  QTest::keyClick(Calculator()->windowHandle(), key, modifiers);
+  PressKeyIn(*Calculator(), key, modifiers);
 }
 
 void WindowFixture::TypeText(const QString& text) const {
