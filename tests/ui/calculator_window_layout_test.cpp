@@ -330,6 +330,9 @@ void CalculatorWindowLayoutTest::menuAccessKeysOpenTheMenus() {
                static_cast<QWidget*>(ControlOf<QMenu>(*window_, "mnuFile")));
   PressKeyIn(*window_, Qt::Key_Escape);
   QTRY_VERIFY(ControlOf<QMenu>(*window_, "mnuFile")->isHidden());
+  // The keyboard back in the window (on Wayland a moment later: see
+  // window_activation.h).
+  QVERIFY(testing::WaitUntilActive(window_));
 
   PressKeyIn(*window_, Qt::Key_H, Qt::AltModifier);
   QTRY_COMPARE(QApplication::activePopupWidget(),

@@ -8,7 +8,10 @@ namespace brevalon::testing {
 // Whether a program may activate (and raise) its own windows. On Wayland
 // only the compositor does that: it activates each window it maps, and the
 // one under a window that goes away, but it ignores a program asking for an
-// activation.
+// activation. A list or menu that QTest opens there is a window of its own,
+// too, as the compositor grants a popup only for the user's own input, which
+// QTest's events are not: it takes the keyboard a moment after it shows, and
+// the window below has it back a moment after it closes.
 bool ProgramActivatesWindows();
 
 // Waits until the window is the active one, as the window system makes it.

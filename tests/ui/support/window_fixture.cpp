@@ -131,7 +131,13 @@ bool WindowFixture::OpenList(const QString& name) const {
   const QPoint arrow(list->width() - 4, list->height() / 2);
   MoveMouse(list, arrow);
   QTest::mouseClick(list, Qt::LeftButton, {}, arrow);
-  return QTest::qWaitFor([list] { return list->view()->isVisible(); });
+  // Shown, and with the keyboard, as the user finds it (on Wayland a moment
+  // later: see window_activation.h).
+  QWidget* items = list->view()->window();
+  return QTest::qWaitFor([items] {
+    return items->isVisible() &&
+           QGuiApplication::focusWindow() == items->windowHandle();
+  });
 }
 
 bool WindowFixture::ClickItem(const QString& name, const QString& item) const {
@@ -146,10 +152,8 @@ bool WindowFixture::ClickItem(const QString& name, const QString& item) const {
   const QPoint spot = view->visualRect(index).center();
   MoveMouse(view->viewport(), spot);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, spot);
-  // On Wayland the list is a window of its own here, which the compositor
-  // activates: it grants a popup only for the user's own click, which QTest's
-  // is not. The calculator window has the keyboard back a moment after the
-  // list closes.
+  // Closed, and the keyboard back in the calculator window (on Wayland a
+  // moment later: see window_activation.h).
   return QTest::qWaitFor([view] { return !view->isVisible(); }) &&
          WaitUntilActive(Calculator());
 }
