@@ -330,8 +330,10 @@ void CalculatorWindowLayoutTest::menuAccessKeysOpenTheMenus() {
                static_cast<QWidget*>(ControlOf<QMenu>(*window_, "mnuFile")));
   PressKeyIn(*window_, Qt::Key_Escape);
   QTRY_VERIFY(ControlOf<QMenu>(*window_, "mnuFile")->isHidden());
-  // The keyboard back in the window (on Wayland a moment later: see
-  // window_activation.h).
+  // The desktop gives the keyboard back to the window once the menu has
+  // closed (on Wayland a moment later: see window_activation.h); the
+  // offscreen platform leaves that to the test.
+  window_->activateWindow();
   QVERIFY(testing::WaitUntilActive(window_));
 
   PressKeyIn(*window_, Qt::Key_H, Qt::AltModifier);
