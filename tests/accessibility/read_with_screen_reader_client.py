@@ -15,19 +15,12 @@ Exits 0 when everything reads as expected, 1 on a failure, and 77 (skipped)
 only where the D-Bus or AT-SPI pieces cannot be started here.
 """
 
-import ctypes
-import os
-import select
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 
+from private_desktop import WAIT_LIMIT, PrivateDesktop, Skip
+
 SKIPPED = 77
-# Seconds; no wait of the test is longer.
-WAIT_LIMIT = 20
 
 CALCULATOR_TITLE = "Laser Cutting Calculator"
 RESULT_CAPTION = "Approximate Cutting Speed (Inches/Minute)"
@@ -50,149 +43,6 @@ THICKNESS_PROMPT = ("Please enter a thickness value in the range of 0.002 to "
 KEY_END = 0xFF57
 KEY_BACKSPACE = 0xFF08
 KEY_RETURN = 0xFF0D
-
-
-class Skip(Exception):
-    """A piece the test needs cannot be started on this machine."""
-
-
-class Session:
-    """The processes of one reading, ended again however the test ends."""
-
-    def __init__(self, xvfb, dbus_daemon, launcher):
-        self.xvfb = xvfb
-        self.dbus_daemon = dbus_daemon
-        self.launcher = launcher
-        self.work = tempfile.mkdtemp(prefix="brevalon-atspi-")
-        self.processes = []
-        self.program = None
-
-    def __enter__(self):
-        # Services the buses start on demand outlive their parents; as the
-        # reaper of its orphans the test can end them too.
-        ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)
-        return self
-
-    def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        self._end_orphans()
-        shutil.rmtree(self.work, ignore_errors=True)
-        return False
-
-    def _end_orphans(self):
-        me = str(os.getpid())
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    parent = stat.read().rsplit(")", 1)[1].split()[1]
-            except OSError:
-                continue
-            if parent == me:
-                os.kill(int(entry), signal.SIGTERM)
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline:
-            try:
-                if os.waitpid(-1, os.WNOHANG) == (0, 0):
-                    time.sleep(0.05)
-            except ChildProcessError:
-                return
-
-    def _start(self, argv, **options):
-        process = subprocess.Popen(argv, **options)
-        self.processes.append(process)
-        return process
-
-    def _read_line(self, fd, what, failure):
-        """The first line written to `fd`, read within the wait limit."""
-        data = b""
-        deadline = time.monotonic() + WAIT_LIMIT
-        while not data.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([fd], [], [], left)[0]:
-                raise failure(f"{what} gave no answer within {WAIT_LIMIT} s")
-            chunk = os.read(fd, 256)
-            if not chunk:
-                raise failure(f"{what} ended before it answered")
-            data += chunk
-        os.close(fd)
-        return data.decode().strip()
-
-    def start_x_server(self):
-        if not self.xvfb:
-            raise AssertionError("the virtual X server (Xvfb) is missing")
-        read, write = os.pipe()
-        self._start([self.xvfb, "-displayfd", str(write), "-nolisten", "tcp",
-                     "-screen", "0", "800x600x24"], pass_fds=[write],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        display = self._read_line(read, "the X server (Xvfb)", AssertionError)
-        os.environ["DISPLAY"] = ":" + display
-
-    def start_session_bus(self):
-        if not self.dbus_daemon:
-            raise Skip("dbus-daemon is missing")
-        read, write = os.pipe()
-        self._start([self.dbus_daemon, "--session", "--nofork",
-                     f"--print-address={write}"], pass_fds=[write],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(
-            read, "the D-Bus session bus", Skip)
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-
-    def start_accessibility_bus(self):
-        if not self.launcher:
-            raise Skip("the AT-SPI bus launcher (at-spi2-core) is missing")
-        self._start([self.launcher, "--launch-immediately"],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            from gi.repository import Gio, GLib
-        except ImportError as error:
-            raise Skip(f"Python's GObject bindings are missing: {error}")
-        bus = Gio.DBusConnection.new_for_address_sync(
-            os.environ["DBUS_SESSION_BUS_ADDRESS"],
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-        deadline = time.monotonic() + WAIT_LIMIT
-        while time.monotonic() < deadline:
-            try:
-                reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus",
-                                      "org.a11y.Bus", "GetAddress", None,
-                                      GLib.VariantType("(s)"),
-                                      Gio.DBusCallFlags.NONE, 1000, None)
-                if reply.unpack()[0]:
-                    return
-            except GLib.Error:
-                pass
-            time.sleep(0.1)
-        raise Skip(f"the AT-SPI bus did not come up within {WAIT_LIMIT} s")
-
-    def start_program(self, program):
-        runtime = os.path.join(self.work, "runtime")
-        os.mkdir(runtime, 0o700)
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("QT_", "LC_"))}
-        env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LC_ALL="en_US.UTF-8", LANG="en_US.UTF-8",
-                   XDG_RUNTIME_DIR=runtime)
-        self.log = os.path.join(self.work, "program.log")
-        with open(self.log, "w") as log:
-            self.program = self._start([program], env=env, stdout=log,
-                                       stderr=subprocess.STDOUT)
-
-    def program_output(self):
-        with open(self.log) as log:
-            return log.read()
 
 
 class Reader:
@@ -531,7 +381,7 @@ def read_program(reader, program):
 
 
 def main(program, xvfb, dbus_daemon, launcher):
-    with Session(xvfb, dbus_daemon, launcher) as session:
+    with PrivateDesktop(xvfb, dbus_daemon, launcher) as session:
         try:
             session.start_x_server()
             session.start_session_bus()
