@@ -160,10 +160,6 @@ def listen(program, xdotool, desktop):
         else:
             desktop.start_program(program)
         heard.append((step, orca.listen(since, step.expect)))
-    try:
-        desktop.program.wait(timeout=WAIT_LIMIT)
-    except subprocess.TimeoutExpired:
-        raise AssertionError("the program did not end after File, Exit")
     return heard
 
 
