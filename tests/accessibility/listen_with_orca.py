@@ -19,6 +19,7 @@ import importlib.util
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -64,8 +65,10 @@ SESSION = [
     Step("Down again", keys("Down"), [r"\bAirbag Material\b"]),
     Step("Tab to the layer count", keys("Tab"),
          [r"Number of Layers text\.? 1\b"]),
-    Step("Shift+Tab, then Up twice: back to ABS",
-         keys("shift+Tab", "Up", "Up"), [r"\bABS\b"]),
+    Step("Shift+Tab back to the material list", keys("shift+Tab"),
+         [r"Material Type"]),
+    Step("Up", keys("Up"), [r"\bAcrylic\b"]),
+    Step("Up again", keys("Up"), [r"\bABS\b"]),
     Step("Tab to the thickness box", keys("Tab"),
          [r"Material Thickness \(Inches\) text\.? 0\.010\b",
           r"then press Enter"]),
@@ -195,6 +198,14 @@ def write_transcript(path, heard):
         transcript.write("\n".join(lines) + "\n")
 
 
+def keep_debug_log(desktop):
+    """Copies Orca's debug log, which says why it spoke as it did, to the
+    file BREVALON_ORCA_DEBUG_LOG names, where it is set."""
+    kept = os.environ.get("BREVALON_ORCA_DEBUG_LOG")
+    if kept and os.path.exists(desktop.path("orca-debug.log")):
+        shutil.copyfile(desktop.path("orca-debug.log"), kept)
+
+
 def record(program, transcript):
     """Runs the session and writes its transcript; Skip where Orca or its
     pieces cannot start."""
@@ -214,6 +225,8 @@ def record(program, transcript):
             if desktop.program is not None:
                 print("--- program output:\n" + desktop.program_output())
             raise
+        finally:
+            keep_debug_log(desktop)
     write_transcript(transcript, heard)
 
 
