@@ -3,10 +3,11 @@
 Starts a virtual X server, a private D-Bus session bus and the AT-SPI bus,
 runs the program on X11 with accessibility on, and reads it through pyatspi:
 the About box, the calculator window, a new result after a thickness is typed
-and Enter pressed (with the events that announce it), and a message box.
-A screen reader speaks a notification when it shows, wherever the focus is:
-the result field holds one that shows for each new result, and for nothing
-else.
+and Enter pressed (with the events that announce it), a message box, and what a key-driven change of material, the menus and the
+boxes' text attributes offer. A screen reader speaks a notification when it
+shows, wherever the focus is: the result field holds one that shows for each
+new or emptied result, with the material where a change of material led to
+it, and for nothing else.
 
 Usage: read_with_screen_reader_client.py PROGRAM XVFB DBUS_DAEMON
                                          ATSPI_BUS_LAUNCHER
@@ -36,6 +37,10 @@ ABOUT_DESCRIPTION = (
 # thickness of 0.02 inches, and the message for a thickness of 5 inches.
 FIRST_RESULT = "4,811"
 RESULT_AT_0_02 = "1,887"
+# The material after ABS in the sorted list, with its result at 0.010 inches.
+NEXT_MATERIAL_NEWS = "Acrylic, 8,286"
+NO_RESULT = "No result"
+VERSION_LINE = "Version 1.1.1"
 THICKNESS_PROMPT = ("Please enter a thickness value in the range of 0.002 to "
                     "1.25 inches")
 
@@ -43,6 +48,9 @@ THICKNESS_PROMPT = ("Please enter a thickness value in the range of 0.002 to "
 KEY_END = 0xFF57
 KEY_BACKSPACE = 0xFF08
 KEY_RETURN = 0xFF0D
+KEY_TAB = 0xFF09
+KEY_UP = 0xFF52
+KEY_DOWN = 0xFF54
 
 
 class Reader:
@@ -222,6 +230,11 @@ def read_about_box(reader, app):
     for shown in ("Velmor Laser Cutting Calculator", "Version 1.1.1",
                   ABOUT_DESCRIPTION):
         check_equal(labels.get(shown), shown, "About box label read as shown")
+    # A screen reader leaves labels of fewer than three words out of a
+    # dialog's announcement; the dialog's description carries the version.
+    check(VERSION_LINE in about.description,
+          f"the About box's description {about.description!r} lacks "
+          f"{VERSION_LINE!r}")
     check(reader.find(about, "push button", "OK"), "the About box has no OK")
     check_on_screen(reader, about)
     return about
@@ -363,9 +376,66 @@ def read_message_box(reader, app, calculator, result, notification):
     reader.pump(0.3)
     print("Result field after the rejection: " + reader.describe(result))
     check_equal(result.name, "", "rejected result's name")
-    # The message has told the user already.
-    check_equal(reader.times_shown(notification), 0,
+    reader.wait_for("the emptied result's announcement",
+                    lambda: reader.times_shown(notification))
+    reader.pump(0.3)
+    check_equal(reader.times_shown(notification), 1,
                 "notifications shown for the emptied result")
+    check_equal(notification.name, NO_RESULT, "the notification's name")
+
+
+def read_menus(reader, calculator):
+    """Each menu of the menu bar is named by its title, so a screen reader
+    can say which one opened."""
+    check_equal(sorted(each.name for each in reader.walk(calculator)
+                       if each.getRoleName() == "popup menu"),
+                ["File", "Help"], "the menus' names")
+
+
+def read_attribute_runs(reader, calculator):
+    """A screen reader reads a box's value run by run of its text
+    attributes: each box has one run, its whole text."""
+    thickness = reader.find(calculator, "text", "Material Thickness (Inches)")
+    power = next(each for each in reader.walk(calculator)
+                 if each.getRoleName() == "combo box"
+                 and "Laser Power (Watts)" in reader.labelled_by(each))
+    for box, what in ((thickness, "the thickness box"),
+                      (reader.find(power, "text"), "the power box's editor")):
+        text = box.queryText()
+        runs = {tuple(text.getAttributes(offset)[1:])
+                for offset in range(text.characterCount)}
+        check_equal(runs, {(0, text.characterCount)},
+                    f"the attribute runs of {what}")
+
+
+def read_material_change(reader, calculator, result, notification):
+    """Down in the closed material list chooses the next material, and the
+    announcement of its result names it; Up goes back."""
+    material = next(each for each in reader.walk(calculator)
+                    if each.getRoleName() == "combo box"
+                    and "Material Type" in reader.labelled_by(each))
+    # A combo box offers no action that takes the focus: it comes from the
+    # thickness box, two steps on in the tab order.
+    thickness = reader.find(calculator, "text", "Material Thickness (Inches)")
+    thickness.queryComponent().grabFocus()
+    reader.wait_for("the focus in the thickness box", lambda: thickness
+                    .getState().contains(reader.pyatspi.STATE_FOCUSED))
+    reader.key(KEY_TAB)
+    reader.key(KEY_TAB)
+    reader.wait_for("the focus in the material list", lambda: material
+                    .getState().contains(reader.pyatspi.STATE_FOCUSED))
+    for key, news in ((KEY_DOWN, NEXT_MATERIAL_NEWS),
+                      (KEY_UP, "ABS, " + FIRST_RESULT)):
+        del reader.events[:]
+        reader.key(key)
+        reader.wait_for(f"the announcement {news!r}",
+                        lambda: reader.times_shown(notification))
+        reader.pump(0.3)
+        check_equal(reader.times_shown(notification), 1,
+                    "notifications shown for a change of material")
+        check_equal(notification.name, news, "the notification's name")
+        check(not material.getState().contains(
+            reader.pyatspi.STATE_EXPANDED), "the material list opened")
 
 
 def read_program(reader, program):
@@ -374,6 +444,9 @@ def read_program(reader, program):
     about = read_about_box(reader, app)
     reader.press(reader.find(about, "push button", "OK"))
     calculator, result, notification = read_calculator(reader, app)
+    read_menus(reader, calculator)
+    read_attribute_runs(reader, calculator)
+    read_material_change(reader, calculator, result, notification)
     read_new_result(reader, calculator, result, notification)
     read_message_box(reader, app, calculator, result, notification)
     reader.press(reader.find(calculator, "menu item", "Exit"))
