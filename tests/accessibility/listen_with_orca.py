@@ -22,6 +22,7 @@ import re
 import shutil
 import subprocess
 import sys
+import textwrap
 import time
 from dataclasses import dataclass, field
 
@@ -179,13 +180,14 @@ def write_transcript(path, heard):
     lines = [
         "# What a screen reader user hears",
         "",
-        "One session with the Orca screen reader (its default settings, "
-        "speech through speech-dispatcher), typed with real keys on a "
+    ] + textwrap.wrap(
+        "One session with the Orca screen reader (its default settings but "
+        "for its echo of each key, which would put the keys' names in every "
+        "line; speech through speech-dispatcher), typed with real keys on a "
         "virtual X server. Written by `scripts/listen` from the real "
         "program; `./scripts/test` runs the same session and checks the "
         "lines it depends on. Each utterance stands in quotes, in the order "
-        "Orca spoke it. Orca's echo of each key is off, so that the keys' "
-        "names do not stand in every line.",
+        "Orca spoke it.", 76) + [
         "",
         "| # | The user | Keys | Orca says |",
         "|---|---|---|---|",
