@@ -403,7 +403,8 @@ void CalculatorWindow::cboMaterial_Click() {
   }
   ClampPower();
   // Screen readers do not speak a material chosen in the closed list, by
-  // key or wheel: the result it leads to is announced with it.
+  // key, letter or wheel: the result it leads to is announced with it, also
+  // after a choice in the open list, which they spoke as it was made.
   result_cause_ = material_list_->currentText();
   CalcSpeed();
   result_cause_.clear();
