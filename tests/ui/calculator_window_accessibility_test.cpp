@@ -16,6 +16,7 @@
 #include <QRegion>
 #include <QTest>
 #include <tuple>
+#include <utility>
 
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
@@ -271,7 +272,8 @@ void CalculatorWindowAccessibilityTest::editsReadTheirWholeTextAsOneRun() {
     int start = -1;
     int end = -1;
     read->attributes(offset, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(0, static_cast<int>(text.size())));
+    QCOMPARE(std::pair(start, end),
+             std::pair(0, static_cast<int>(text.size())));
     QCOMPARE(read->offsetAtPoint(read->characterRect(offset).center()), offset);
   }
   QVERIFY(Accessible(edit)->editableTextInterface() != nullptr);
