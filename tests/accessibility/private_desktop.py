@@ -185,8 +185,9 @@ class PrivateDesktop:
         """speech-dispatcher with its dummy output module, which speaks
         nothing aloud, on a socket of this desktop's own. Sets the address
         Orca's speech client connects to. The module needs a sound output
-        that opens without a sound card: libao's falls back to its null
-        device, where the others fail and the server gives up."""
+        that starts without a sound card or sound server, as libao's does;
+        with PulseAudio's, ALSA's or OSS's the module fails to start and the
+        server gives up."""
         if not speech_dispatcher:
             raise Skip("speech-dispatcher is missing")
         configuration = self.path("speech-dispatcher")

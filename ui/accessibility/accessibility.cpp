@@ -26,6 +26,17 @@ enum class Reading { kText, kStatus, kChoice, kLineEdit };
 // goes with it.
 constexpr char kReadingProperty[] = "brevalonAccessibleReading";
 
+// A widget is asked for its accessible also while it is being destroyed,
+// as it gives up the focus, when it is a plain QWidget already: only a widget
+// still of the class its mark is for gets an accessible of this folder,
+// which would otherwise read a half-destroyed widget.
+template <typename Widget, typename Accessible, typename... Arguments>
+QAccessibleInterface* CreateWhileStill(QObject* object,
+                                       Arguments... arguments) {
+  auto* widget = qobject_cast<Widget*>(object);
+  return widget == nullptr ? nullptr : new Accessible(widget, arguments...);
+}
+
 // Qt makes a widget's accessible when assistive technology first asks for
 // it, by asking each installed factory in turn, and again whenever the
 // accessible was dropped (as the introduction of a window's controls drops
@@ -38,15 +49,15 @@ QAccessibleInterface* CreateForMarkedWidget(const QString& /*class_name*/,
   if (!reading.isValid()) return nullptr;
   switch (static_cast<Reading>(reading.toInt())) {
     case Reading::kText:
-      return new LabelAccessible(static_cast<QLabel*>(object),
-                                 QAccessible::StaticText);
+      return CreateWhileStill<QLabel, LabelAccessible>(object,
+                                                       QAccessible::StaticText);
     case Reading::kStatus:
-      return new LabelAccessible(static_cast<QLabel*>(object),
-                                 QAccessible::StatusBar);
+      return CreateWhileStill<QLabel, LabelAccessible>(object,
+                                                       QAccessible::StatusBar);
     case Reading::kChoice:
-      return new ChoiceAccessible(static_cast<QComboBox*>(object));
+      return CreateWhileStill<QComboBox, ChoiceAccessible>(object);
     case Reading::kLineEdit:
-      return new LineEditAccessible(static_cast<QLineEdit*>(object));
+      return CreateWhileStill<QLineEdit, LineEditAccessible>(object);
   }
   return nullptr;
 }
