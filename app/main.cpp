@@ -2,6 +2,7 @@
 
 #include "app/application_setup.h"
 #include "app/deferred_icon_style.h"
+#include "app/missing_wayland_plugin.h"
 #include "app/window_flow.h"
 
 // The start is ordered for a quick first window: why each step comes where
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
   // argc and argv carry only Qt's own platform options; the program reads
   // nothing of its own.
+  brevalon::ExplainMissingWaylandPlugin();
   QApplication application(argc, argv);
   QApplication::setStyle(new brevalon::DeferredIconStyle);
   brevalon::ApplyApplicationIdentity();

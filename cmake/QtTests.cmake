@@ -1,6 +1,11 @@
 # Registering the Qt Test programs of the windows and the application shell,
 # which link the window tests' support (tests/ui/support).
 
+# The Qt platform plugin the Qt tests run on; scripts/test also runs them on
+# `wayland`, in a Wayland session. They carry the label `window`.
+set(BREVALON_WINDOW_TEST_PLATFORM offscreen CACHE STRING
+  "Qt platform plugin the window tests run on")
+
 # Builds the window test program `program` from the sources.
 # brevalon_add_qt_test_program(program SOURCES source...)
 function(brevalon_add_qt_test_program program)
@@ -10,14 +15,16 @@ function(brevalon_add_qt_test_program program)
     brevalon_window_test_support brevalon_project_options)
 endfunction()
 
-# Runs the window test program `program` on the offscreen platform as the
-# test `name`, with the environment settings (VAR=value) given.
+# Runs the window test program `program` on the tests' platform as the test
+# `name`, with the environment settings (VAR=value) given.
 # brevalon_add_qt_test_run(name PROGRAM program [ENVIRONMENT setting...])
 function(brevalon_add_qt_test_run name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM" "ENVIRONMENT")
   add_test(NAME ${name} COMMAND ${arg_PROGRAM})
-  set(environment QT_QPA_PLATFORM=offscreen ${arg_ENVIRONMENT})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  set(environment QT_QPA_PLATFORM=${BREVALON_WINDOW_TEST_PLATFORM}
+    ${arg_ENVIRONMENT})
+  set_tests_properties(${name} PROPERTIES LABELS window
+    ENVIRONMENT "${environment}")
 endfunction()
 
 # Both: the program `name`, run as the test `name`.

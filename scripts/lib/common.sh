@@ -2,10 +2,18 @@
 # needs, their installation and the CMake build. Source it; it defines
 # variables and functions only.
 
-# Building and running the program: compiler, CMake, Qt with its platform
-# plugins, and the face metric-compatible with the "Arial" of its windows.
-BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
-  libgl-dev fonts-liberation2)
+# Building and running the program: compiler, CMake, Qt (whose X11 and
+# offscreen platform plugins come with its GUI library), and the face
+# metric-compatible with the "Arial" of its windows.
+BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev
+  fonts-liberation2)
+# Showing the windows in a Wayland session: Qt's Wayland platform plugin,
+# which the Debian package recommends.
+BREVALON_WAYLAND_PACKAGES=(qt6-wayland)
+# Testing in a Wayland session: weston, on a virtual X server that lends it a
+# keyboard and a pointer.
+BREVALON_WAYLAND_TEST_PACKAGES=(weston xvfb xauth
+  "${BREVALON_WAYLAND_PACKAGES[@]}")
 # The tests, beyond that: GoogleTest and GoogleMock; clang with the
 # sanitizer and fuzzer runtime that belongs to it (the unversioned package
 # follows the default clang); the Windows resource tools; the desktop entry

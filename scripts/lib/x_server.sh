@@ -9,6 +9,27 @@ running() {
   [ "$state" != Z ]
 }
 
+# Waits until the command succeeds, checking ten times a second, while the
+# server with the given PID runs; says what went wrong and returns non-zero
+# if the server ends first or the seconds run out.
+# Usage: await_server PID SECONDS NAME NOT_READY_MESSAGE COMMAND [ARGUMENTS...]
+await_server() {
+  local pid=$1 tries=$(($2 * 10)) name=$3 not_ready=$4
+  shift 4
+  until "$@" 2>/dev/null; do
+    if ! running "$pid"; then
+      echo "$name did not start" >&2
+      return 1
+    fi
+    tries=$((tries - 1))
+    if [ "$tries" -le 0 ]; then
+      echo "$name $not_ready" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
 # Starts Xvfb at 96 dots per inch on a screen of the given size, reachable
 # only with a fresh cookie, and waits until it takes clients. Exports DISPLAY
 # and XAUTHORITY, sets X_SERVER_PID and keeps the server's output in
@@ -27,19 +48,8 @@ start_x_server() {
   Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset -dpi 96 \
     -screen 0 "${size}x24" 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
   X_SERVER_PID=$!
-  local tries=$((seconds * 10))
-  until grep -q '^[0-9]' "$folder/display" 2>/dev/null; do
-    if ! running "$X_SERVER_PID"; then
-      echo "the X server (Xvfb) did not start" >&2
-      return 1
-    fi
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then
-      echo "the X server (Xvfb) did not report a display" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  await_server "$X_SERVER_PID" "$seconds" "the X server (Xvfb)" \
+    "did not report a display" grep -q '^[0-9]' "$folder/display" || return 1
   DISPLAY=:$(head -n 1 "$folder/display")
   export DISPLAY
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <utility>
 
+#include "tests/ui/support/window_activation.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
 #include "ui/accessibility/label_text_layout.h"
@@ -245,11 +246,16 @@ void AboutBoxTest::showWhileOpenKeepsTexts() {
   version->setText("touched");
   box->setWindowTitle("touched");
 
-  fixture_.Calculator()->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(fixture_.Calculator()));
+  // With the calculator window active, the box comes to the front. On
+  // Wayland only the compositor activates windows: it activated the box when
+  // it came up, and the calculator window cannot take that back.
+  if (testing::ProgramActivatesWindows()) {
+    fixture_.Calculator()->activateWindow();
+    QVERIFY(testing::WaitUntilActive(fixture_.Calculator()));
+  }
   AskForAbout();
   QCOMPARE(fixture_.About(), box.data());
-  QVERIFY(QTest::qWaitForWindowActive(box));
+  QVERIFY(testing::WaitUntilActive(box));
   QCOMPARE(version->text(), QString("touched"));
   QCOMPARE(box->windowTitle(), QString("touched"));
 
@@ -307,7 +313,7 @@ void AboutBoxTest::dismissal() {
   Arrange(scene);
   QPointer<AboutBox> box = fixture_.About();
   QVERIFY(box != nullptr);
-  QVERIFY(QTest::qWaitForWindowActive(box));
+  QVERIFY(testing::WaitUntilActive(box));
   auto* ok = box->findChild<QPushButton*>("cmdOK");
   QCOMPARE(QApplication::focusWidget(), ok);
 
@@ -372,7 +378,7 @@ void AboutBoxTest::greetingPaintsBeforeTheCalculatorLoads() {
   QVERIFY(fixture_.Calculator()->isHidden());
   QCOMPARE(fixture_.About(), box.data());
   QVERIFY(box->isVisible());
-  QVERIFY(box->isActiveWindow());
+  QVERIFY(testing::WaitUntilActive(box));
   QVERIFY(!Text("lblSpeed").isEmpty());
   QCOMPARE(LoadedCalculators(), 1);
 }
@@ -394,6 +400,13 @@ void AboutBoxTest::dismissalBeforeTheCalculatorLoads_data() {
 // neither the work that was queued behind the greeting nor Help, About.
 void AboutBoxTest::dismissalBeforeTheCalculatorLoads() {
   QFETCH(Dismissal, dismissal);
+  // Space presses the button with the focus, and a box has one only once the
+  // window system has activated it. On Wayland the compositor does that
+  // after the box's first frame, when the calculator window may have loaded
+  // already; the other keys work without the focus.
+  if (dismissal == Dismissal::kSpace && !testing::ProgramActivatesWindows()) {
+    QSKIP("Wayland activates the box only after its first paint");
+  }
   const QString start_up_result = Text("lblSpeed");
   QVERIFY(!start_up_result.isEmpty());
 
@@ -420,7 +433,7 @@ void AboutBoxTest::dismissalBeforeTheCalculatorLoads() {
   // Whatever was still queued behind the greeting.
   QCoreApplication::processEvents();
   AskForAbout();
-  QVERIFY(QTest::qWaitForWindowActive(fixture_.About()));
+  QVERIFY(testing::WaitUntilActive(fixture_.About()));
   QCOMPARE(fixture_.Calculator(), calculator.data());
   QCOMPARE(LoadedCalculators(), 1);
   QCOMPARE(watcher.shows, 1);

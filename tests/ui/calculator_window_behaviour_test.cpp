@@ -3,6 +3,7 @@
 // power clamp, the menus and the application's lifetime. Messages are read
 // and closed with their OK button as the user would.
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "engine/material_catalogue.h"
 #include "engine/number_text.h"
 #include "tests/ui/support/hostile_texts.h"
+#include "tests/ui/support/window_activation.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
 #include "ui/qt_number_format.h"
@@ -124,6 +126,8 @@ class CalculatorWindowBehaviourTest : public QObject {
   void FocusWithTab(const QString& name);
   void PickWithMouse(const QString& list_name, const QString& item);
   void PickWithKeys(const QString& list_name, const QString& item);
+  void ChooseAfterClickOnCalculator(Qt::Key menu, Qt::Key item,
+                                    const char* action);
   void Perform(const Step& step);
   void Check(const Step& step, const QString& result_before);
   static int RunEventLoop(const std::function<void()>& drive);
@@ -153,6 +157,22 @@ void CalculatorWindowBehaviourTest::cleanup() { fixture_.End(); }
 QString CalculatorWindowBehaviourTest::FocusName() const {
   QWidget* focus = Calculator()->focusWidget();
   return focus ? focus->objectName() : QString();
+}
+
+// A click on the calculator window while the About box is active, and a
+// menu item chosen with its access keys. On Wayland only the compositor
+// activates a window, on the user's own click, which QTest's is not: there
+// the item is chosen from the window's menu directly.
+void CalculatorWindowBehaviourTest::ChooseAfterClickOnCalculator(
+    Qt::Key menu, Qt::Key item, const char* action) {
+  if (!testing::ProgramActivatesWindows()) {
+    Calculator()->findChild<QAction*>(action)->trigger();
+    return;
+  }
+  Calculator()->activateWindow();
+  QVERIFY(testing::WaitUntilActive(Calculator()));
+  PressKey(menu, Qt::AltModifier);
+  PressKey(item);
 }
 
 void CalculatorWindowBehaviourTest::ClickInto(const QString& name) {
@@ -565,7 +585,7 @@ void CalculatorWindowBehaviourTest::scenario() {
     Messages().messages.clear();
     Perform(steps.at(i));
     if (!Messages().messages.isEmpty()) {
-      QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+      QVERIFY(testing::WaitUntilActive(Calculator()));
     }
     if (!QTest::currentTestFailed()) Check(steps.at(i), result_before);
     if (QTest::currentTestFailed()) {
@@ -616,10 +636,7 @@ void CalculatorWindowBehaviourTest::helpAboutShowsTheOneAboutBox() {
   QVERIFY(about->parentWidget() == nullptr);
   QVERIFY(!about->isModal());
 
-  Calculator()->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
-  PressKey(Qt::Key_H, Qt::AltModifier);
-  PressKey(Qt::Key_A);
+  ChooseAfterClickOnCalculator(Qt::Key_H, Qt::Key_A, "mnuHelpAbout");
   QCOMPARE(fixture_.About(), about.data());
   QVERIFY(about->isVisible());
   QVERIFY(Messages().messages.isEmpty());
@@ -637,12 +654,9 @@ void CalculatorWindowBehaviourTest::exitEndsAtOnceWithTheAboutBoxOpen() {
   QPointer<AboutBox> about = fixture_.About();
   QTRY_VERIFY(about != nullptr && about->isVisible());
   QPointer<CalculatorWindow> calculator = Calculator();
-  calculator->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(calculator));
 
   const int status = RunEventLoop([this] {
-    PressKey(Qt::Key_F, Qt::AltModifier);
-    PressKey(Qt::Key_X);
+    ChooseAfterClickOnCalculator(Qt::Key_F, Qt::Key_X, "mnuFileExit");
   });
   QCOMPARE(status, 0);
   QVERIFY(calculator == nullptr || calculator->isHidden());
@@ -676,7 +690,7 @@ void CalculatorWindowBehaviourTest::
     QCOMPARE(Text("Label2"), kInchesCaption);
     QCOMPARE(Text("txtThickness"), QString("0.010"));
     QCOMPARE(Text("lblSpeed"), Localised("4,811"));
-    QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+    QVERIFY(testing::WaitUntilActive(Calculator()));
     QCOMPARE(FocusName(), QString("cboPower"));
   });
   QCOMPARE(status, kStillRunning);
@@ -690,9 +704,9 @@ void CalculatorWindowBehaviourTest::
 void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
   Messages().close_with_enter = true;
   QPointer<AboutBox> about = fixture_.About();
-  QVERIFY(QTest::qWaitForWindowActive(about));
+  QVERIFY(testing::WaitUntilActive(about));
   QTest::keyClick(about->windowHandle(), Qt::Key_Space);
-  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  QVERIFY(testing::WaitUntilActive(Calculator()));
   QCOMPARE(FocusName(), QString("cboPower"));
 
   // An arrow key in the closed material list chooses the next item.
@@ -713,7 +727,7 @@ void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
   PressKey(Qt::Key_Down);
   QCOMPARE(Messages().Prompts(),
            QStringList{PowerPrompt("Acrylic", "1", "240")});
-  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  QVERIFY(testing::WaitUntilActive(Calculator()));
   QCOMPARE(Text("cboPower"), QString("400"));
   QCOMPARE(Text("lblSpeed"), QString());
   PressKey(Qt::Key_Up);
@@ -724,10 +738,10 @@ void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
   PressKey(Qt::Key_A);
   about = fixture_.About();
   QVERIFY(about != nullptr);
-  QVERIFY(QTest::qWaitForWindowActive(about));
+  QVERIFY(testing::WaitUntilActive(about));
   QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
   QTRY_VERIFY(about == nullptr || about->isHidden());
-  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  QVERIFY(testing::WaitUntilActive(Calculator()));
 
   QPointer<CalculatorWindow> calculator = Calculator();
   const int status = RunEventLoop([this] {

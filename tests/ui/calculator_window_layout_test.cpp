@@ -18,6 +18,7 @@
 #include "engine/material_catalogue.h"
 #include "tests/ui/support/calculator_controls.h"
 #include "tests/ui/support/offscreen_platform.h"
+#include "tests/ui/support/window_activation.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
 #include "ui/background_picture.h"
@@ -86,7 +87,7 @@ void CalculatorWindowLayoutTest::cleanup() { delete window_; }
 void CalculatorWindowLayoutTest::ShowAndActivate() {
   window_->show();
   window_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window_));
+  QVERIFY(testing::WaitUntilActive(window_));
 }
 
 void CalculatorWindowLayoutTest::controlAsBuilt_data() {
@@ -329,6 +330,11 @@ void CalculatorWindowLayoutTest::menuAccessKeysOpenTheMenus() {
                static_cast<QWidget*>(ControlOf<QMenu>(*window_, "mnuFile")));
   PressKeyIn(*window_, Qt::Key_Escape);
   QTRY_VERIFY(ControlOf<QMenu>(*window_, "mnuFile")->isHidden());
+  // The desktop gives the keyboard back to the window once the menu has
+  // closed (on Wayland a moment later: see window_activation.h); the
+  // offscreen platform leaves that to the test.
+  window_->activateWindow();
+  QVERIFY(testing::WaitUntilActive(window_));
 
   PressKeyIn(*window_, Qt::Key_H, Qt::AltModifier);
   QTRY_COMPARE(QApplication::activePopupWidget(),

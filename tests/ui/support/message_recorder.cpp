@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "tests/ui/support/window_activation.h"
+
 namespace brevalon::testing {
 
 MessageRecorder::MessageRecorder(std::function<QWidget*()> calculator)
@@ -34,6 +36,11 @@ void MessageRecorder::Answer() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || box == last_ || !box->isVisible()) return;
   last_ = box;
+  // A user answers a box once it is on screen and has the keyboard; on
+  // Wayland the compositor activates it only a moment after it shows, and
+  // gives the keyboard back to the window below only once it was active.
+  WaitUntilActive(box);
+  if (last_ == nullptr || !box->isVisible()) return;
   QWidget* calculator = calculator_();
   auto* result =
       calculator ? calculator->findChild<QLabel*>("lblSpeed") : nullptr;

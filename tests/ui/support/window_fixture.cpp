@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "tests/ui/support/offscreen_platform.h"
+#include "tests/ui/support/window_activation.h"
 
 namespace brevalon::testing {
 namespace {
@@ -21,6 +22,14 @@ namespace {
 bool HasKeyOfItsOwn(char32_t c) {
   return (c >= 0x20 && c < 0x7f) || c == '\b' || c == '\t' || c == '\r' ||
          c == 0x1b;
+}
+
+// A move of the mouse onto `pos` of `widget`, sent to its window as the
+// window system reports one. QTest's move for a widget puts the cursor there
+// instead, which Wayland lets no program do.
+void MoveMouse(QWidget* widget, QPoint pos) {
+  QWidget* window = widget->window();
+  QTest::mouseMove(window->windowHandle(), widget->mapTo(window, pos));
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ void WindowFixture::PressOk() {
 void WindowFixture::PassGreeting() {
   PressOk();
   QVERIFY(Calculator() != nullptr);
-  QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  QVERIFY(WaitUntilActive(Calculator()));
 }
 
 void WindowFixture::End() {
@@ -120,9 +129,15 @@ bool WindowFixture::OpenList(const QString& name) const {
   if (list == nullptr) return false;
   // The arrow button sits at the right end of the field.
   const QPoint arrow(list->width() - 4, list->height() / 2);
-  QTest::mouseMove(list, arrow);
+  MoveMouse(list, arrow);
   QTest::mouseClick(list, Qt::LeftButton, {}, arrow);
-  return QTest::qWaitFor([list] { return list->view()->isVisible(); });
+  // Shown, and with the keyboard, as the user finds it (on Wayland a moment
+  // later: see window_activation.h).
+  QWidget* items = list->view()->window();
+  return QTest::qWaitFor([items] {
+    return items->isVisible() &&
+           QGuiApplication::focusWindow() == items->windowHandle();
+  });
 }
 
 bool WindowFixture::ClickItem(const QString& name, const QString& item) const {
@@ -135,9 +150,12 @@ bool WindowFixture::ClickItem(const QString& name, const QString& item) const {
   // Moving onto the item first, as a hand does, also ends the moment in which
   // the list ignores a release that merely follows the click opening it.
   const QPoint spot = view->visualRect(index).center();
-  QTest::mouseMove(view->viewport(), spot);
+  MoveMouse(view->viewport(), spot);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, spot);
-  return QTest::qWaitFor([view] { return !view->isVisible(); });
+  // Closed, and the keyboard back in the calculator window (on Wayland a
+  // moment later: see window_activation.h).
+  return QTest::qWaitFor([view] { return !view->isVisible(); }) &&
+         WaitUntilActive(Calculator());
 }
 
 bool WindowFixture::PickWithMouse(const QString& name,
