@@ -38,6 +38,17 @@ ensure_wine_prefix() {
   ) 9>"$prefix.lock"
 }
 
+# Prints the Wine prefix that programs run in under the caller's locale:
+# BASE, or BASE-LOCALE. Wine takes the Windows user's regional settings from
+# LC_ALL or LANG when a program starts and rewrites the prefix's registry
+# when they change, so each locale gets a prefix of its own: programs of two
+# locales running at once never share one.
+# Usage: locale_prefix BASE
+locale_prefix() {
+  local locale=${LC_ALL:-${LANG:-}}
+  echo "$1${locale:+-${locale//[^A-Za-z0-9_.-]/_}}"
+}
+
 # Turns a folder on this machine into the path a Windows program sees for it
 # through Wine's drive Z:, which is the root of the file system.
 windows_path() {
