@@ -42,7 +42,9 @@ QString DeferredIconEngine::iconName() { return Made().name(); }
 
 bool DeferredIconEngine::isNull() { return Made().isNull(); }
 
-// A copy shares nothing: it makes its own icon when it is first asked.
+// A copy takes the icon where it has been made already (a QIcon shares its
+// pixels implicitly, so that costs nothing) and otherwise the way to make
+// it, making its own icon when it is first asked.
 QIconEngine* DeferredIconEngine::clone() const {
   auto* copy = new DeferredIconEngine(make_);
   copy->icon_ = icon_;

@@ -8,9 +8,10 @@
 
 namespace brevalon {
 
-// An icon made only when something first asks it for its size or pixels:
-// until then it holds only the way to make it. Once made, it answers
-// exactly as the icon it stands for.
+// An icon made only when something first asks anything of it (its size, its
+// pixels, its name or whether it is null; painting asks for pixels): until
+// then it holds only the way to make it. Once made, it answers exactly as
+// the icon it stands for.
 class DeferredIconEngine : public QIconEngine {
  public:
   explicit DeferredIconEngine(std::function<QIcon()> make);

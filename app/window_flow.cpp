@@ -82,9 +82,7 @@ void WindowFlow::LoadCalculator() {
   calculator->Load();
 }
 
-// A box already loaded keeps its texts: it only comes to the front. During
-// the greeting the box went up ahead of the calculator's Load, and is that
-// Load's answer already.
+// A request that finds the box up: see the class comment.
 void WindowFlow::ShowAboutBox() {
   if (greeting_ && about_box_) return;
   if (!about_box_) {
@@ -101,9 +99,8 @@ void WindowFlow::ShowAboutBox() {
 
 // A calculator window not loaded yet, because the greeting was sent away
 // before the window had loaded behind it or because the user closed the
-// window while the About box was open, is loaded now, from its defaults; its
-// Load's request for the About box finds the box open. The greeting ends
-// only once that Load has asked.
+// window while the About box was open, is loaded now, from its defaults.
+// The greeting ends only once that Load has asked for the box.
 void WindowFlow::RevealCalculator() {
   if (!calculator_) LoadCalculator();
   greeting_ = false;

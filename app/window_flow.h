@@ -14,6 +14,12 @@ class CalculatorWindow;
 // The way between the program's two windows, from the greeting at start-up
 // to the end: owns the calculator window and the About box, loads and shows
 // them, and answers their requests. Neither window knows the other.
+//
+// The calculator window's Load ends by asking for the About box. A request
+// that finds the box up never builds a second one: the box keeps its texts
+// and comes to the front, and during the greeting, when every Load runs with
+// the box up already (behind it, or on OK), the request is ignored, as the
+// box is its answer.
 class WindowFlow : public QObject {
   Q_OBJECT
 
@@ -24,9 +30,8 @@ class WindowFlow : public QObject {
 
   // The greeting: the About box comes up at once, and the calculator window
   // is loaded behind it once the box has been painted (or as soon as the box
-  // is sent away, if that comes first): its Load computes, hides it and asks
-  // for the box, which is open already. OK in the About box then reveals the
-  // calculator.
+  // is sent away, if that comes first). OK in the About box then reveals the
+  // calculator. (main.cpp points to the reasons for this order.)
   void Start();
 
   // The loaded windows; null when not loaded.

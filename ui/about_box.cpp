@@ -11,9 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/accessibility/accessibility.h"
 #include "ui/contrast.h"
 #include "ui/dialog_face.h"
-#include "ui/label_accessible.h"
 #include "ui/twips.h"
 #include "ui/wrapping_label.h"
 
@@ -126,7 +126,7 @@ WrappingLabel* AboutBox::CreateLabel(const char* name, int left, int top,
   label->setWordWrap(true);
   // Opaque, in the window's own button-face background.
   label->setAutoFillBackground(true);
-  LabelAccessible::ReadAsText(label);
+  accessibility::ReadLabelAsText(label);
   return label;
 }
 

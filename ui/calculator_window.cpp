@@ -1,7 +1,6 @@
 #include "ui/calculator_window.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,10 +19,8 @@
 #include "engine/material_catalogue.h"
 #include "engine/number_text.h"
 #include "engine/speed_calculation.h"
-#include "ui/accessible_introduction.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/background_picture.h"
-#include "ui/choice_accessible.h"
-#include "ui/label_accessible.h"
 #include "ui/sorted_combo_box.h"
 #include "ui/twips.h"
 
@@ -122,7 +119,7 @@ CalculatorWindow::CalculatorWindow(const QString& application_title,
   BuildMenus();
   SetTabOrder();
   ConnectHandlers();
-  new AccessibleIntroduction(this);
+  accessibility::IntroduceControlsOnEachShow(this);
   // The window takes exactly the size of its menu bar and client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -157,7 +154,7 @@ void CalculatorWindow::BuildControls() {
       PlaceInput(new SortedComboBox(client_), "cboMaterial",
                  TwipsRect(3480, 1320, 2595, 375),
                  "Click on the drop down arrow to see the list of materials.");
-  ChoiceAccessible::ReadChoiceAsText(material_list_);
+  accessibility::ReadChoiceAsText(material_list_);
 
   thickness_caption_ =
       AddCaption("Label2", kInchesCaption, TwipsRect(300, 2055, 3735, 375),
@@ -168,7 +165,7 @@ void CalculatorWindow::BuildControls() {
       "Type in the desired material thickness value, then press <Enter>. ");
   thickness_box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   thickness_box_->setMaxLength(kInputMaxLength);
-  thickness_box_->setText("0.010");
+  SetThicknessText(NumberToText(saved_.SavedThickness));
 
   power_caption_ = AddCaption("Label3", "Laser Power (Watts)",
                               TwipsRect(300, 2805, 3855, 375), kCaptionPoints);
@@ -207,7 +204,7 @@ void CalculatorWindow::BuildControls() {
   // The result field is where the calculation speaks: exposed as a status,
   // the role whose changes are news for the user, its text readable where
   // it is shown.
-  LabelAccessible::ReadAsText(result_field_, QAccessible::StatusBar);
+  accessibility::ReadLabelAsStatus(result_field_);
 }
 
 // Each caption is the label assistive technology reads its control with. The
@@ -283,9 +280,8 @@ QList<QFont> CalculatorWindow::FontsLaidOutWhileBuilding() {
 }
 
 void CalculatorWindow::Load() {
-  saved_.SavedLayers = 1.0;
-  saved_.SavedThickness = std::string("0.010");
-  SetThicknessText("0.010");
+  saved_ = SavedEntries{};
+  SetThicknessText(NumberToText(saved_.SavedThickness));
   key_preview_ = true;
   for (const std::string_view name : MaterialCatalogue::MaterialNames()) {
     material_list_->addItem(QString::fromUtf8(name));
@@ -318,7 +314,7 @@ void CalculatorWindow::SetThicknessText(const std::string& text) {
 void CalculatorWindow::SetResultText(const std::string& text) {
   const QString before = result_field_->text();
   result_field_->setText(QString::fromUtf8(text));
-  LabelAccessible::AnnounceNewText(result_field_, before);
+  accessibility::AnnounceNewText(result_field_, before);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -15,6 +15,7 @@
 
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
+#include "ui/accessibility/label_text_layout.h"
 #include "ui/calculator_window.h"
 #include "ui/wrapping_label.h"
 
@@ -229,7 +230,8 @@ void AboutBoxTest::texts() {
 void AboutBoxTest::everyWordIsShown() {
   for (const char* name : {"lblTitle", "lblVersion", "lblDescription"}) {
     auto* label = fixture_.About()->findChild<QLabel*>(name);
-    const QString words = WrappingLabel::DisplayText(label->text()).trimmed();
+    const QString words =
+        accessibility::LabelTextLayout::ShownText(label->text()).trimmed();
     const QRect needed = label->fontMetrics().boundingRect(
         label->contentsRect(), Qt::TextWordWrap, words);
     QVERIFY2(needed.height() <= label->contentsRect().height(), name);

@@ -124,6 +124,11 @@ void CalculatorWindowAccessibilityTest::inputsAreNamedAfterTheirCaptions() {
     // chosen text; elsewhere it is the caption. Its value is the text, and
     // a screen reader reads that as a text: the material list's own, the
     // power box's line edit's.
+#ifdef Q_OS_UNIX
+    QCOMPARE(accessible->text(QAccessible::Name), list->currentText());
+#else
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+#endif
     QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
     QVERIFY(!list->currentText().isEmpty());
     QCOMPARE(ReadText(list->isEditable() ? list->lineEdit() : widget),

@@ -18,6 +18,7 @@
 #include "engine/material_catalogue.h"
 #include "tests/ui/support/calculator_controls.h"
 #include "tests/ui/support/offscreen_platform.h"
+#include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
 #include "ui/background_picture.h"
 #include "ui/calculator_window.h"
@@ -26,7 +27,9 @@ namespace brevalon {
 namespace {
 
 using testing::ControlAsBuilt;
+using testing::ControlOf;
 using testing::Look;
+using testing::PressKeyIn;
 
 QStringList CatalogueNames() {
   QStringList names;
@@ -65,12 +68,7 @@ class CalculatorWindowLayoutTest : public QObject {
   void menuAccessKeysOpenTheMenus();
 
  private:
-  template <typename T>
-  T* Control(const QString& name) const {
-    return window_->findChild<T*>(name);
-  }
   void ShowAndActivate();
-  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
   QPointer<CalculatorWindow> window_;
 };
@@ -91,13 +89,6 @@ void CalculatorWindowLayoutTest::ShowAndActivate() {
   QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
-// Keys go to the window as the keyboard sends them, so they reach whichever
-// control has the focus, or an open menu.
-void CalculatorWindowLayoutTest::PressKey(Qt::Key key,
-                                          Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(window_->windowHandle(), key, modifiers);
-}
-
 void CalculatorWindowLayoutTest::controlAsBuilt_data() {
   QTest::addColumn<ControlAsBuilt>("expected");
   for (const ControlAsBuilt& control : testing::CalculatorControlsAsBuilt()) {
@@ -110,7 +101,7 @@ void CalculatorWindowLayoutTest::controlAsBuilt() {
   const auto& [name, kind, box, font_pixels, text, tool_tip, look, lines] =
       expected;
 
-  auto* control = Control<QWidget>(name);
+  auto* control = ControlOf<QWidget>(*window_, name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->metaObject()->className(), kind);
   QCOMPARE(control->parentWidget(), window_->centralWidget());
@@ -189,8 +180,8 @@ void CalculatorWindowLayoutTest::controlAsBuilt() {
 }
 
 void CalculatorWindowLayoutTest::stateAsBuilt() {
-  auto* material = Control<QComboBox>("cboMaterial");
-  auto* power = Control<QComboBox>("cboPower");
+  auto* material = ControlOf<QComboBox>(*window_, "cboMaterial");
+  auto* power = ControlOf<QComboBox>(*window_, "cboPower");
   QCOMPARE(window_->objectName(), QString("frmCalculator"));
   QCOMPARE(window_->windowTitle(), QString("Laser Cutting Calculator"));
   QCOMPARE(material->count(), 0);
@@ -208,7 +199,7 @@ void CalculatorWindowLayoutTest::stateAsBuilt() {
   QVERIFY(power->isEditable());
   const QString long_text(40000, '1');
   for (QLineEdit* box :
-       {Control<QLineEdit>("txtThickness"), power->lineEdit()}) {
+       {ControlOf<QLineEdit>(*window_, "txtThickness"), power->lineEdit()}) {
     QCOMPARE(box->maxLength(), 32767);
     box->setText(long_text);
     QCOMPARE(box->text(), long_text.left(32767));
@@ -253,9 +244,10 @@ void CalculatorWindowLayoutTest::tabOrderFollowsTheInputs() {
   QFETCH(QStringList, stops);
   ShowAndActivate();
   // The first stop has the focus when the window first shows.
-  QCOMPARE(QApplication::focusWidget(), Control<QWidget>("cboPower"));
+  QCOMPARE(QApplication::focusWidget(),
+           ControlOf<QWidget>(*window_, "cboPower"));
   for (const QString& stop : stops) {
-    PressKey(Qt::Key_Tab, modifiers);
+    PressKeyIn(*window_, Qt::Key_Tab, modifiers);
     QVERIFY(QApplication::focusWidget() != nullptr);
     QCOMPARE(QApplication::focusWidget()->objectName(), stop);
   }
@@ -275,7 +267,7 @@ void CalculatorWindowLayoutTest::materialListIgnoresCase_data() {
 void CalculatorWindowLayoutTest::materialListIgnoresCase() {
   QFETCH(QStringList, names);
   QFETCH(bool, atTop);
-  auto* material = Control<QComboBox>("cboMaterial");
+  auto* material = ControlOf<QComboBox>(*window_, "cboMaterial");
   for (const QString& name : names) {
     if (atTop) {
       material->insertItem(0, name);
@@ -300,8 +292,8 @@ void CalculatorWindowLayoutTest::materialListIgnoresCase() {
 }
 
 void CalculatorWindowLayoutTest::menusAsBuilt() {
-  auto* file = Control<QMenu>("mnuFile");
-  auto* help = Control<QMenu>("mnuHelp");
+  auto* file = ControlOf<QMenu>(*window_, "mnuFile");
+  auto* help = ControlOf<QMenu>(*window_, "mnuHelp");
   QVERIFY(file != nullptr && help != nullptr);
   QCOMPARE(window_->menuBar()->actions(),
            (QList<QAction*>{file->menuAction(), help->menuAction()}));
@@ -332,18 +324,18 @@ void CalculatorWindowLayoutTest::menusAsBuilt() {
 void CalculatorWindowLayoutTest::menuAccessKeysOpenTheMenus() {
   QSignalSpy about_asked_for(window_.data(), &CalculatorWindow::AboutAskedFor);
   ShowAndActivate();
-  PressKey(Qt::Key_F, Qt::AltModifier);
+  PressKeyIn(*window_, Qt::Key_F, Qt::AltModifier);
   QTRY_COMPARE(QApplication::activePopupWidget(),
-               static_cast<QWidget*>(Control<QMenu>("mnuFile")));
-  PressKey(Qt::Key_Escape);
-  QTRY_VERIFY(Control<QMenu>("mnuFile")->isHidden());
+               static_cast<QWidget*>(ControlOf<QMenu>(*window_, "mnuFile")));
+  PressKeyIn(*window_, Qt::Key_Escape);
+  QTRY_VERIFY(ControlOf<QMenu>(*window_, "mnuFile")->isHidden());
 
-  PressKey(Qt::Key_H, Qt::AltModifier);
+  PressKeyIn(*window_, Qt::Key_H, Qt::AltModifier);
   QTRY_COMPARE(QApplication::activePopupWidget(),
-               static_cast<QWidget*>(Control<QMenu>("mnuHelp")));
-  PressKey(Qt::Key_A);
+               static_cast<QWidget*>(ControlOf<QMenu>(*window_, "mnuHelp")));
+  PressKeyIn(*window_, Qt::Key_A);
   QCOMPARE(about_asked_for.count(), 1);
-  QTRY_VERIFY(Control<QMenu>("mnuHelp")->isHidden());
+  QTRY_VERIFY(ControlOf<QMenu>(*window_, "mnuHelp")->isHidden());
 }
 
 }  // namespace brevalon

@@ -25,6 +25,11 @@ bool HasKeyOfItsOwn(char32_t c) {
 
 }  // namespace
 
+void PressKeyIn(const QWidget& window, Qt::Key key,
+                Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
 WindowFixture::WindowFixture() = default;
 
 WindowFixture::~WindowFixture() { End(); }
@@ -74,7 +79,7 @@ QString WindowFixture::Text(const QString& name) const {
 
 void WindowFixture::PressKey(Qt::Key key,
                              Qt::KeyboardModifiers modifiers) const {
-  QTest::keyClick(Calculator()->windowHandle(), key, modifiers);
+  PressKeyIn(*Calculator(), key, modifiers);
 }
 
 void WindowFixture::TypeText(const QString& text) const {

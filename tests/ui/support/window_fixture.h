@@ -2,6 +2,7 @@
 #define BREVALON_TESTS_UI_SUPPORT_WINDOW_FIXTURE_H_
 
 #include <QString>
+#include <QWidget>
 #include <Qt>
 #include <memory>
 
@@ -11,6 +12,17 @@
 #include "ui/calculator_window.h"
 
 namespace brevalon::testing {
+
+// A control of `window`, by its name.
+template <typename T = QWidget>
+T* ControlOf(const QWidget& window, const QString& name) {
+  return window.findChild<T*>(name);
+}
+
+// Keys go to `window` as the keyboard sends them: to the control with the
+// focus, or to an open menu or list, and not at all while a message is open.
+void PressKeyIn(const QWidget& window, Qt::Key key,
+                Qt::KeyboardModifiers modifiers = {});
 
 // A fresh program for each window test: its window flow started as main
 // starts it, every message box read and closed with OK, and everything
@@ -47,12 +59,10 @@ class WindowFixture {
   // A control of the calculator window, by its name.
   template <typename T = QWidget>
   T* Control(const QString& name) const {
-    return Calculator()->findChild<T*>(name);
+    return ControlOf<T>(*Calculator(), name);
   }
 
-  // Keys go to the calculator window as the keyboard sends them: to the
-  // control with the focus, or to an open menu or list, and not at all
-  // while a message is open.
+  // Keys go to the calculator window.
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
   // Types each character of `text` as its key: a carriage return is Enter,
   // a tab is Tab, and so on.

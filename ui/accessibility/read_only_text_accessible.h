@@ -1,5 +1,5 @@
-#ifndef BREVALON_UI_READ_ONLY_TEXT_ACCESSIBLE_H_
-#define BREVALON_UI_READ_ONLY_TEXT_ACCESSIBLE_H_
+#ifndef BREVALON_UI_ACCESSIBILITY_READ_ONLY_TEXT_ACCESSIBLE_H_
+#define BREVALON_UI_ACCESSIBILITY_READ_ONLY_TEXT_ACCESSIBLE_H_
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace brevalon {
+namespace brevalon::accessibility {
 
 // What assistive technology learns of a widget that shows a text it can
 // read but neither select nor edit: the text as the widget shows it, in the
@@ -39,6 +39,6 @@ class ReadOnlyTextAccessible : public QAccessibleWidget,
   virtual QString Shown() const = 0;
 };
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility
 
-#endif  // BREVALON_UI_READ_ONLY_TEXT_ACCESSIBLE_H_
+#endif  // BREVALON_UI_ACCESSIBILITY_READ_ONLY_TEXT_ACCESSIBLE_H_

@@ -1,5 +1,5 @@
-#ifndef BREVALON_UI_CHOICE_ACCESSIBLE_H_
-#define BREVALON_UI_CHOICE_ACCESSIBLE_H_
+#ifndef BREVALON_UI_ACCESSIBILITY_CHOICE_ACCESSIBLE_H_
+#define BREVALON_UI_ACCESSIBILITY_CHOICE_ACCESSIBLE_H_
 
 #include <QAccessible>
 #include <QPoint>
@@ -7,11 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/read_only_text_accessible.h"
+#include "ui/accessibility/read_only_text_accessible.h"
 
 class QComboBox;
 
-namespace brevalon {
+namespace brevalon::accessibility {
 
 // What assistive technology learns of a drop-down list whose text cannot be
 // typed in: what Qt's own combo box offers (its list, opening and closing
@@ -23,11 +23,9 @@ class ChoiceAccessible : public ReadOnlyTextAccessible {
  public:
   explicit ChoiceAccessible(QComboBox* box);
 
-  // Has assistive technology read `box` through this class, and hear of
-  // each new choice as a change of its text. Qt settles how a widget is
-  // read the first time it tells assistive technology anything: call it
-  // before the box is filled.
-  static void ReadChoiceAsText(QComboBox* box);
+  // Has assistive technology hear of each new choice in `box` as a change
+  // of its text.
+  static void TellChoicesAsText(QComboBox* box);
 
   QAccessible::State state() const override;
   using ReadOnlyTextAccessible::text;
@@ -53,6 +51,6 @@ class ChoiceAccessible : public ReadOnlyTextAccessible {
   QRect TextField() const;
 };
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility
 
-#endif  // BREVALON_UI_CHOICE_ACCESSIBLE_H_
+#endif  // BREVALON_UI_ACCESSIBILITY_CHOICE_ACCESSIBLE_H_

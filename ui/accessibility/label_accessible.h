@@ -1,5 +1,5 @@
-#ifndef BREVALON_UI_LABEL_ACCESSIBLE_H_
-#define BREVALON_UI_LABEL_ACCESSIBLE_H_
+#ifndef BREVALON_UI_ACCESSIBILITY_LABEL_ACCESSIBLE_H_
+#define BREVALON_UI_ACCESSIBILITY_LABEL_ACCESSIBLE_H_
 
 #include <QAccessible>
 #include <QList>
@@ -8,11 +8,11 @@
 #include <QRect>
 #include <QString>
 
-#include "ui/read_only_text_accessible.h"
+#include "ui/accessibility/read_only_text_accessible.h"
 
 class QLabel;
 
-namespace brevalon {
+namespace brevalon::accessibility {
 
 class StatusNotification;
 
@@ -21,17 +21,12 @@ class StatusNotification;
 // and its text can be read by character, word and shown line, where it is
 // painted. Qt's own label offers the name alone, which a screen reader's
 // review of the window passes over, and keeps lone carriage returns in it.
+// A label read as a status bar tells its news through a notification.
 class LabelAccessible : public ReadOnlyTextAccessible {
  public:
   LabelAccessible(QLabel* label, QAccessible::Role role);
   ~LabelAccessible() override;
 
-  // Has assistive technology read `label` through this class, in `role`.
-  // Qt settles how a label is read the first time the label tells assistive
-  // technology anything, as setting its text does: call it before that.
-  // A label read as a status bar tells its news through a notification.
-  static void ReadAsText(QLabel* label,
-                         QAccessible::Role role = QAccessible::StaticText);
   // Tells assistive technology that the label's text has just changed from
   // `before`, with the events a screen reader reads a change of text from.
   // A status that shows a new text on screen also has it announced.
@@ -71,6 +66,6 @@ class LabelAccessible : public ReadOnlyTextAccessible {
   QAccessible::Id notification_id_ = 0;
 };
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility
 
-#endif  // BREVALON_UI_LABEL_ACCESSIBLE_H_
+#endif  // BREVALON_UI_ACCESSIBILITY_LABEL_ACCESSIBLE_H_

@@ -1,10 +1,10 @@
-#include "ui/accessible_introduction.h"
+#include "ui/accessibility/accessible_introduction.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QWidget>
 
-namespace brevalon {
+namespace brevalon::accessibility {
 
 AccessibleIntroduction::AccessibleIntroduction(QWidget* window)
     : QObject(window), window_(window) {
@@ -34,4 +34,4 @@ void AccessibleIntroduction::IntroduceControlsAfresh() const {
   }
 }
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility

@@ -1,12 +1,12 @@
-#ifndef BREVALON_UI_ACCESSIBLE_INTRODUCTION_H_
-#define BREVALON_UI_ACCESSIBLE_INTRODUCTION_H_
+#ifndef BREVALON_UI_ACCESSIBILITY_ACCESSIBLE_INTRODUCTION_H_
+#define BREVALON_UI_ACCESSIBILITY_ACCESSIBLE_INTRODUCTION_H_
 
 #include <QObject>
 
 class QEvent;
 class QWidget;
 
-namespace brevalon {
+namespace brevalon::accessibility {
 
 // Has screen readers meet a window's controls afresh each time the window
 // shows.
@@ -34,6 +34,6 @@ class AccessibleIntroduction : public QObject {
   QWidget* window_;
 };
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility
 
-#endif  // BREVALON_UI_ACCESSIBLE_INTRODUCTION_H_
+#endif  // BREVALON_UI_ACCESSIBILITY_ACCESSIBLE_INTRODUCTION_H_

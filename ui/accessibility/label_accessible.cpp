@@ -1,30 +1,12 @@
-#include "ui/label_accessible.h"
+#include "ui/accessibility/label_accessible.h"
 
 #include <QAccessibleEvent>
 #include <QLabel>
-#include <QVariant>
 
-#include "ui/label_text_layout.h"
-#include "ui/status_notification.h"
-#include "ui/wrapping_label.h"
+#include "ui/accessibility/label_text_layout.h"
+#include "ui/accessibility/status_notification.h"
 
-namespace brevalon {
-namespace {
-
-// The role a label is read in, kept on the label for the factory below.
-constexpr char kRoleProperty[] = "brevalonAccessibleRole";
-
-QAccessibleInterface* CreateForMarkedLabel(const QString& /*class_name*/,
-                                           QObject* object) {
-  auto* label = qobject_cast<QLabel*>(object);
-  if (label == nullptr) return nullptr;
-  const QVariant role = label->property(kRoleProperty);
-  if (!role.isValid()) return nullptr;
-  return new LabelAccessible(label,
-                             static_cast<QAccessible::Role>(role.toInt()));
-}
-
-}  // namespace
+namespace brevalon::accessibility {
 
 LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
     : ReadOnlyTextAccessible(label, role) {
@@ -42,22 +24,13 @@ LabelAccessible::~LabelAccessible() {
   }
 }
 
-void LabelAccessible::ReadAsText(QLabel* label, QAccessible::Role role) {
-  static const bool installed = [] {
-    QAccessible::installFactory(&CreateForMarkedLabel);
-    return true;
-  }();
-  Q_UNUSED(installed);
-  label->setProperty(kRoleProperty, static_cast<int>(role));
-}
-
 // Qt's AT-SPI bridge sends a text update on as the removal of the old text
 // and the insertion of the new, the events that carry the text itself.
 void LabelAccessible::AnnounceNewText(QLabel* label, const QString& before) {
   const QString after = label->text();
   if (after == before) return;
-  QAccessibleTextUpdateEvent event(label, 0, WrappingLabel::DisplayText(before),
-                                   WrappingLabel::DisplayText(after));
+  QAccessibleTextUpdateEvent event(label, 0, LabelTextLayout::ShownText(before),
+                                   LabelTextLayout::ShownText(after));
   QAccessible::updateAccessibility(&event);
   auto* accessible = dynamic_cast<LabelAccessible*>(
       QAccessible::queryAccessibleInterface(label));
@@ -82,7 +55,7 @@ QLabel* LabelAccessible::Label() const {
 }
 
 QString LabelAccessible::Shown() const {
-  return WrappingLabel::DisplayText(Label()->text());
+  return LabelTextLayout::ShownText(Label()->text());
 }
 
 int LabelAccessible::childCount() const {
@@ -125,7 +98,7 @@ LabelAccessible::relations(QAccessible::Relation match) const {
 
 QString LabelAccessible::LineNear(int offset, int index, int* start,
                                   int* end) const {
-  const LabelTextLayout layout(*Label(), Shown());
+  const LabelTextLayout layout(*Label());
   index += layout.LineOf(offset);
   if (index < 0 || index >= layout.Lines().size()) {
     *start = *end = -1;
@@ -168,13 +141,12 @@ QString LabelAccessible::textAtOffset(int offset,
 }
 
 QRect LabelAccessible::characterRect(int offset) const {
-  const QRect box = LabelTextLayout(*Label(), Shown()).CharacterRect(offset);
+  const QRect box = LabelTextLayout(*Label()).CharacterRect(offset);
   return QRect(Label()->mapToGlobal(box.topLeft()), box.size());
 }
 
 int LabelAccessible::offsetAtPoint(const QPoint& point) const {
-  return LabelTextLayout(*Label(), Shown())
-      .OffsetAt(Label()->mapFromGlobal(point));
+  return LabelTextLayout(*Label()).OffsetAt(Label()->mapFromGlobal(point));
 }
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility

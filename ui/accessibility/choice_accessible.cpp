@@ -1,4 +1,4 @@
-#include "ui/choice_accessible.h"
+#include "ui/accessibility/choice_accessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleEvent>
@@ -6,35 +6,13 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QVariant>
 
-namespace brevalon {
-namespace {
-
-// Marks a box to be read through this class, for the factory below.
-constexpr char kChoiceProperty[] = "brevalonReadChoiceAsText";
-
-QAccessibleInterface* CreateForMarkedBox(const QString& /*class_name*/,
-                                         QObject* object) {
-  auto* box = qobject_cast<QComboBox*>(object);
-  if (box == nullptr || !box->property(kChoiceProperty).toBool()) {
-    return nullptr;
-  }
-  return new ChoiceAccessible(box);
-}
-
-}  // namespace
+namespace brevalon::accessibility {
 
 ChoiceAccessible::ChoiceAccessible(QComboBox* box)
     : ReadOnlyTextAccessible(box, QAccessible::ComboBox) {}
 
-void ChoiceAccessible::ReadChoiceAsText(QComboBox* box) {
-  static const bool installed = [] {
-    QAccessible::installFactory(&CreateForMarkedBox);
-    return true;
-  }();
-  Q_UNUSED(installed);
-  box->setProperty(kChoiceProperty, true);
+void ChoiceAccessible::TellChoicesAsText(QComboBox* box) {
   // Qt tells of a new choice as a change of the box's value; a reader of
   // the text hears of it as the removal of the old text and the insertion of
   // the new.
@@ -61,14 +39,22 @@ QAccessible::State ChoiceAccessible::state() const {
   return state;
 }
 
-// On the desktops that read it, a combo box's caption is its label, through
-// the labelled-by relation, and its name is the chosen item, as Qt's own
-// has it.
+// The chosen item is the box's value. Desktops on Unix read a combo box's
+// caption from the label it is labelled by, and its name is the chosen item
+// there, as Qt's own combo box has it; elsewhere the name is the caption.
 QString ChoiceAccessible::text(QAccessible::Text type) const {
-  if (type == QAccessible::Name || type == QAccessible::Value) {
-    return Shown();
+  switch (type) {
+    case QAccessible::Name:
+#ifdef Q_OS_UNIX
+      return Shown();
+#else
+      return QAccessibleWidget::text(type);
+#endif
+    case QAccessible::Value:
+      return Shown();
+    default:
+      return QAccessibleWidget::text(type);
   }
-  return QAccessibleWidget::text(type);
 }
 
 // Its one child is the list it opens.
@@ -140,4 +126,4 @@ int ChoiceAccessible::offsetAtPoint(const QPoint& point) const {
   return -1;
 }
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility

@@ -1,8 +1,8 @@
-#include "ui/read_only_text_accessible.h"
+#include "ui/accessibility/read_only_text_accessible.h"
 
 #include <QWidget>
 
-namespace brevalon {
+namespace brevalon::accessibility {
 
 ReadOnlyTextAccessible::ReadOnlyTextAccessible(QWidget* widget,
                                                QAccessible::Role role)
@@ -37,4 +37,4 @@ QString ReadOnlyTextAccessible::attributes(int /*offset*/, int* start,
   return {};
 }
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility

@@ -1,8 +1,8 @@
-#include "ui/status_notification.h"
+#include "ui/accessibility/status_notification.h"
 
 #include <QAccessibleEvent>
 
-namespace brevalon {
+namespace brevalon::accessibility {
 
 StatusNotification::StatusNotification(QAccessibleInterface* status)
     : status_(status) {}
@@ -35,4 +35,4 @@ QAccessible::State StatusNotification::state() const {
   return state;
 }
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility

@@ -1,5 +1,5 @@
-#ifndef BREVALON_UI_STATUS_NOTIFICATION_H_
-#define BREVALON_UI_STATUS_NOTIFICATION_H_
+#ifndef BREVALON_UI_ACCESSIBILITY_STATUS_NOTIFICATION_H_
+#define BREVALON_UI_ACCESSIBILITY_STATUS_NOTIFICATION_H_
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -9,7 +9,7 @@
 class QObject;
 class QWindow;
 
-namespace brevalon {
+namespace brevalon::accessibility {
 
 // How a status tells its news to a screen reader: a notification inside it
 // that says what the status shows. A screen reader speaks a change of the
@@ -50,6 +50,6 @@ class StatusNotification : public QAccessibleInterface {
   QAccessibleInterface* status_;
 };
 
-}  // namespace brevalon
+}  // namespace brevalon::accessibility
 
-#endif  // BREVALON_UI_STATUS_NOTIFICATION_H_
+#endif  // BREVALON_UI_ACCESSIBILITY_STATUS_NOTIFICATION_H_
