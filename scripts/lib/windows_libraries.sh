@@ -9,11 +9,14 @@ BREVALON_WINDOWS_TOOLCHAIN=$(brevalon_root)/cmake/mingw-w64-x86_64.cmake
 # windows and offscreen platforms; the Windows styles. The ico image format
 # stays, as the build reads the window icon's .ico file. Debian's source
 # lacks the tablet (wintab) headers, and the Windows platform does not link
-# with DirectWrite 3 once Direct2D is off. The third-party libraries are the
-# ones bundled in the source, as MinGW has none of its own.
+# with DirectWrite 3 once Direct2D is off. OpenGL goes with its dynamic
+# loading: turning OpenGL off alone leaves that on, and the Windows platform
+# does not compile so. The third-party libraries are the ones bundled in the
+# source, as MinGW has none of its own.
 BREVALON_QT_FEATURES=(
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF
+  -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
