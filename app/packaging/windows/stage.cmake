@@ -8,6 +8,7 @@
 # cmake -DPROGRAM=<brevalon.exe> -DPLUGINS=<folder>=<plugin.dll>|...
 #       -DDLL_FOLDERS=<folder>|... -DOBJDUMP=... -DSTRIP=... -DSTAGE=<folder>
 #       -DINSTALL_LIST=<.nsh> -DREMOVAL_LIST=<.nsh> -P stage.cmake
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" PLUGINS "${PLUGINS}")
 string(REPLACE "|" ";" DLL_FOLDERS "${DLL_FOLDERS}")
 file(REMOVE_RECURSE "${STAGE}")
