@@ -134,6 +134,9 @@ void AboutBox::Load() {
   const QString description = DescriptionText();
   setWindowTitle("About " + application_title_);
   version_line_->setText("Version " + version_);
+  // A screen reader leaves labels of fewer than three words out of what it
+  // says of a dialog as it opens; the dialog's description it says.
+  setAccessibleDescription(version_line_->text());
   description_->setText(description);
 }
 

@@ -163,6 +163,11 @@ void CalculatorWindow::BuildControls() {
   thickness_box_ = PlaceInput(
       new QLineEdit(client_), "txtThickness", TwipsRect(4290, 2055, 1800, 375),
       "Type in the desired material thickness value, then press <Enter>. ");
+  accessibility::ReadLineEditWhole(thickness_box_);
+  // The tooltip names the key in brackets, which a screen reader reads out
+  // as they stand; its description says the same in words.
+  thickness_box_->setAccessibleDescription(
+      "Type in the desired material thickness value, then press Enter.");
   thickness_box_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   thickness_box_->setMaxLength(kInputMaxLength);
   SetThicknessText(NumberToText(saved_.SavedThickness));
@@ -175,6 +180,7 @@ void CalculatorWindow::BuildControls() {
       "Click on the drop down arrow to see the list of laser power values, "
       "or enter the desired value.");
   power_box_->setEditable(true);
+  accessibility::ReadLineEditWhole(power_box_->lineEdit());
   power_box_->lineEdit()->setMaxLength(kInputMaxLength);
   // The power text is exactly what the user typed or picked.
   power_box_->setInsertPolicy(QComboBox::NoInsert);
@@ -204,7 +210,7 @@ void CalculatorWindow::BuildControls() {
   // The result field is where the calculation speaks: exposed as a status,
   // the role whose changes are news for the user, its text readable where
   // it is shown.
-  accessibility::ReadLabelAsStatus(result_field_);
+  accessibility::ReadLabelAsStatus(result_field_, "No result");
 }
 
 // Each caption is the label assistive technology reads its control with. The
@@ -253,6 +259,7 @@ void CalculatorWindow::BuildMenus() {
   about_item_->setObjectName("mnuHelpAbout");
   connect(about_item_, &QAction::triggered, this,
           &CalculatorWindow::mnuHelpAbout_Click);
+  accessibility::NameMenusAfterTitles(menuBar());
 }
 
 void CalculatorWindow::SetTabOrder() {
@@ -314,7 +321,7 @@ void CalculatorWindow::SetThicknessText(const std::string& text) {
 void CalculatorWindow::SetResultText(const std::string& text) {
   const QString before = result_field_->text();
   result_field_->setText(QString::fromUtf8(text));
-  accessibility::AnnounceNewText(result_field_, before);
+  accessibility::AnnounceNewText(result_field_, before, result_cause_);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -395,7 +402,12 @@ void CalculatorWindow::cboMaterial_Click() {
     SetThicknessText(NumberToText(saved_.SavedThickness));
   }
   ClampPower();
+  // Screen readers do not speak a material chosen in the closed list, by
+  // key, letter or wheel: the result it leads to is announced with it, also
+  // after a choice in the open list, which they spoke as it was made.
+  result_cause_ = material_list_->currentText();
   CalcSpeed();
+  result_cause_.clear();
 }
 
 // Only the materials cut above the common ceiling keep a higher power.

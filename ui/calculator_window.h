@@ -114,6 +114,9 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   QMenu* help_menu_ = nullptr;
   QAction* about_item_ = nullptr;
 
+  // What led to the result being calculated, where screen readers have
+  // not said it; announced along with the result.
+  QString result_cause_;
   bool key_preview_ = false;
   // Set while the Enter that chose an item in an open list is on its way
   // to the list's box.

@@ -15,6 +15,12 @@ BREVALON_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
 BREVALON_TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-dev
   clang-format binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream
   xvfb dbus-daemon at-spi2-core python3-pyatspi)
+# Hearing the program as a screen reader user does: the Orca screen reader,
+# the speech server it speaks through, a window manager that gives the
+# windows the keyboard, xdotool to type on them, and the X server, D-Bus and
+# AT-SPI pieces Orca reads the program through.
+BREVALON_SCREEN_READER_PACKAGES=(orca speech-dispatcher openbox xdotool xvfb
+  dbus-daemon at-spi2-core python3-pyatspi)
 # Building the Debian package: Debian's build flags and shared-library
 # dependencies (dpkg-dev), and file, with which CPack finds the binaries.
 BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)

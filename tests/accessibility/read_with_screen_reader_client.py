@@ -3,10 +3,11 @@
 Starts a virtual X server, a private D-Bus session bus and the AT-SPI bus,
 runs the program on X11 with accessibility on, and reads it through pyatspi:
 the About box, the calculator window, a new result after a thickness is typed
-and Enter pressed (with the events that announce it), and a message box.
-A screen reader speaks a notification when it shows, wherever the focus is:
-the result field holds one that shows for each new result, and for nothing
-else.
+and Enter pressed (with the events that announce it), a message box, and what a key-driven change of material, the menus and the
+boxes' text attributes offer. A screen reader speaks a notification when it
+shows, wherever the focus is: the result field holds one that shows for each
+new or emptied result, with the material where a change of material led to
+it, and for nothing else.
 
 Usage: read_with_screen_reader_client.py PROGRAM XVFB DBUS_DAEMON
                                          ATSPI_BUS_LAUNCHER
@@ -15,19 +16,12 @@ Exits 0 when everything reads as expected, 1 on a failure, and 77 (skipped)
 only where the D-Bus or AT-SPI pieces cannot be started here.
 """
 
-import ctypes
-import os
-import select
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 
+from private_desktop import WAIT_LIMIT, PrivateDesktop, Skip
+
 SKIPPED = 77
-# Seconds; no wait of the test is longer.
-WAIT_LIMIT = 20
 
 CALCULATOR_TITLE = "Laser Cutting Calculator"
 RESULT_CAPTION = "Approximate Cutting Speed (Inches/Minute)"
@@ -43,6 +37,10 @@ ABOUT_DESCRIPTION = (
 # thickness of 0.02 inches, and the message for a thickness of 5 inches.
 FIRST_RESULT = "4,811"
 RESULT_AT_0_02 = "1,887"
+# The material after ABS in the sorted list, with its result at 0.010 inches.
+NEXT_MATERIAL_NEWS = "Acrylic, 8,286"
+NO_RESULT = "No result"
+VERSION_LINE = "Version 1.1.1"
 THICKNESS_PROMPT = ("Please enter a thickness value in the range of 0.002 to "
                     "1.25 inches")
 
@@ -50,149 +48,9 @@ THICKNESS_PROMPT = ("Please enter a thickness value in the range of 0.002 to "
 KEY_END = 0xFF57
 KEY_BACKSPACE = 0xFF08
 KEY_RETURN = 0xFF0D
-
-
-class Skip(Exception):
-    """A piece the test needs cannot be started on this machine."""
-
-
-class Session:
-    """The processes of one reading, ended again however the test ends."""
-
-    def __init__(self, xvfb, dbus_daemon, launcher):
-        self.xvfb = xvfb
-        self.dbus_daemon = dbus_daemon
-        self.launcher = launcher
-        self.work = tempfile.mkdtemp(prefix="brevalon-atspi-")
-        self.processes = []
-        self.program = None
-
-    def __enter__(self):
-        # Services the buses start on demand outlive their parents; as the
-        # reaper of its orphans the test can end them too.
-        ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)
-        return self
-
-    def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        self._end_orphans()
-        shutil.rmtree(self.work, ignore_errors=True)
-        return False
-
-    def _end_orphans(self):
-        me = str(os.getpid())
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    parent = stat.read().rsplit(")", 1)[1].split()[1]
-            except OSError:
-                continue
-            if parent == me:
-                os.kill(int(entry), signal.SIGTERM)
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline:
-            try:
-                if os.waitpid(-1, os.WNOHANG) == (0, 0):
-                    time.sleep(0.05)
-            except ChildProcessError:
-                return
-
-    def _start(self, argv, **options):
-        process = subprocess.Popen(argv, **options)
-        self.processes.append(process)
-        return process
-
-    def _read_line(self, fd, what, failure):
-        """The first line written to `fd`, read within the wait limit."""
-        data = b""
-        deadline = time.monotonic() + WAIT_LIMIT
-        while not data.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([fd], [], [], left)[0]:
-                raise failure(f"{what} gave no answer within {WAIT_LIMIT} s")
-            chunk = os.read(fd, 256)
-            if not chunk:
-                raise failure(f"{what} ended before it answered")
-            data += chunk
-        os.close(fd)
-        return data.decode().strip()
-
-    def start_x_server(self):
-        if not self.xvfb:
-            raise AssertionError("the virtual X server (Xvfb) is missing")
-        read, write = os.pipe()
-        self._start([self.xvfb, "-displayfd", str(write), "-nolisten", "tcp",
-                     "-screen", "0", "800x600x24"], pass_fds=[write],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        display = self._read_line(read, "the X server (Xvfb)", AssertionError)
-        os.environ["DISPLAY"] = ":" + display
-
-    def start_session_bus(self):
-        if not self.dbus_daemon:
-            raise Skip("dbus-daemon is missing")
-        read, write = os.pipe()
-        self._start([self.dbus_daemon, "--session", "--nofork",
-                     f"--print-address={write}"], pass_fds=[write],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(
-            read, "the D-Bus session bus", Skip)
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-
-    def start_accessibility_bus(self):
-        if not self.launcher:
-            raise Skip("the AT-SPI bus launcher (at-spi2-core) is missing")
-        self._start([self.launcher, "--launch-immediately"],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            from gi.repository import Gio, GLib
-        except ImportError as error:
-            raise Skip(f"Python's GObject bindings are missing: {error}")
-        bus = Gio.DBusConnection.new_for_address_sync(
-            os.environ["DBUS_SESSION_BUS_ADDRESS"],
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-        deadline = time.monotonic() + WAIT_LIMIT
-        while time.monotonic() < deadline:
-            try:
-                reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus",
-                                      "org.a11y.Bus", "GetAddress", None,
-                                      GLib.VariantType("(s)"),
-                                      Gio.DBusCallFlags.NONE, 1000, None)
-                if reply.unpack()[0]:
-                    return
-            except GLib.Error:
-                pass
-            time.sleep(0.1)
-        raise Skip(f"the AT-SPI bus did not come up within {WAIT_LIMIT} s")
-
-    def start_program(self, program):
-        runtime = os.path.join(self.work, "runtime")
-        os.mkdir(runtime, 0o700)
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("QT_", "LC_"))}
-        env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LC_ALL="en_US.UTF-8", LANG="en_US.UTF-8",
-                   XDG_RUNTIME_DIR=runtime)
-        self.log = os.path.join(self.work, "program.log")
-        with open(self.log, "w") as log:
-            self.program = self._start([program], env=env, stdout=log,
-                                       stderr=subprocess.STDOUT)
-
-    def program_output(self):
-        with open(self.log) as log:
-            return log.read()
+KEY_TAB = 0xFF09
+KEY_UP = 0xFF52
+KEY_DOWN = 0xFF54
 
 
 class Reader:
@@ -372,6 +230,11 @@ def read_about_box(reader, app):
     for shown in ("Velmor Laser Cutting Calculator", "Version 1.1.1",
                   ABOUT_DESCRIPTION):
         check_equal(labels.get(shown), shown, "About box label read as shown")
+    # A screen reader leaves labels of fewer than three words out of a
+    # dialog's announcement; the dialog's description carries the version.
+    check(VERSION_LINE in about.description,
+          f"the About box's description {about.description!r} lacks "
+          f"{VERSION_LINE!r}")
     check(reader.find(about, "push button", "OK"), "the About box has no OK")
     check_on_screen(reader, about)
     return about
@@ -513,9 +376,66 @@ def read_message_box(reader, app, calculator, result, notification):
     reader.pump(0.3)
     print("Result field after the rejection: " + reader.describe(result))
     check_equal(result.name, "", "rejected result's name")
-    # The message has told the user already.
-    check_equal(reader.times_shown(notification), 0,
+    reader.wait_for("the emptied result's announcement",
+                    lambda: reader.times_shown(notification))
+    reader.pump(0.3)
+    check_equal(reader.times_shown(notification), 1,
                 "notifications shown for the emptied result")
+    check_equal(notification.name, NO_RESULT, "the notification's name")
+
+
+def read_menus(reader, calculator):
+    """Each menu of the menu bar is named by its title, so a screen reader
+    can say which one opened."""
+    check_equal(sorted(each.name for each in reader.walk(calculator)
+                       if each.getRoleName() == "popup menu"),
+                ["File", "Help"], "the menus' names")
+
+
+def read_attribute_runs(reader, calculator):
+    """A screen reader reads a box's value run by run of its text
+    attributes: each box has one run, its whole text."""
+    thickness = reader.find(calculator, "text", "Material Thickness (Inches)")
+    power = next(each for each in reader.walk(calculator)
+                 if each.getRoleName() == "combo box"
+                 and "Laser Power (Watts)" in reader.labelled_by(each))
+    for box, what in ((thickness, "the thickness box"),
+                      (reader.find(power, "text"), "the power box's editor")):
+        text = box.queryText()
+        runs = {tuple(text.getAttributes(offset)[1:])
+                for offset in range(text.characterCount)}
+        check_equal(runs, {(0, text.characterCount)},
+                    f"the attribute runs of {what}")
+
+
+def read_material_change(reader, calculator, result, notification):
+    """Down in the closed material list chooses the next material, and the
+    announcement of its result names it; Up goes back."""
+    material = next(each for each in reader.walk(calculator)
+                    if each.getRoleName() == "combo box"
+                    and "Material Type" in reader.labelled_by(each))
+    # A combo box offers no action that takes the focus: it comes from the
+    # thickness box, two steps on in the tab order.
+    thickness = reader.find(calculator, "text", "Material Thickness (Inches)")
+    thickness.queryComponent().grabFocus()
+    reader.wait_for("the focus in the thickness box", lambda: thickness
+                    .getState().contains(reader.pyatspi.STATE_FOCUSED))
+    reader.key(KEY_TAB)
+    reader.key(KEY_TAB)
+    reader.wait_for("the focus in the material list", lambda: material
+                    .getState().contains(reader.pyatspi.STATE_FOCUSED))
+    for key, news in ((KEY_DOWN, NEXT_MATERIAL_NEWS),
+                      (KEY_UP, "ABS, " + FIRST_RESULT)):
+        del reader.events[:]
+        reader.key(key)
+        reader.wait_for(f"the announcement {news!r}",
+                        lambda: reader.times_shown(notification))
+        reader.pump(0.3)
+        check_equal(reader.times_shown(notification), 1,
+                    "notifications shown for a change of material")
+        check_equal(notification.name, news, "the notification's name")
+        check(not material.getState().contains(
+            reader.pyatspi.STATE_EXPANDED), "the material list opened")
 
 
 def read_program(reader, program):
@@ -524,6 +444,9 @@ def read_program(reader, program):
     about = read_about_box(reader, app)
     reader.press(reader.find(about, "push button", "OK"))
     calculator, result, notification = read_calculator(reader, app)
+    read_menus(reader, calculator)
+    read_attribute_runs(reader, calculator)
+    read_material_change(reader, calculator, result, notification)
     read_new_result(reader, calculator, result, notification)
     read_message_box(reader, app, calculator, result, notification)
     reader.press(reader.find(calculator, "menu item", "Exit"))
@@ -531,7 +454,7 @@ def read_program(reader, program):
 
 
 def main(program, xvfb, dbus_daemon, launcher):
-    with Session(xvfb, dbus_daemon, launcher) as session:
+    with PrivateDesktop(xvfb, dbus_daemon, launcher) as session:
         try:
             session.start_x_server()
             session.start_session_bus()

@@ -1,7 +1,8 @@
 // What assistive technology learns of the windows: the inputs are named
-// after their captions, the result field is a status read by the result it
-// shows, with a notification that says it, and the About box's texts read as
-// shown.
+// after their captions and read whole, the result field is a status read by
+// the result it shows, with a notification that says it (and what led to
+// it), the menus are named as they read, and the About box's texts read as
+// shown, its version also in its description.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -11,8 +12,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegion>
 #include <QTest>
+#include <tuple>
+#include <utility>
 
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
@@ -71,6 +75,11 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void inputsAreNamedAfterTheirCaptions();
   void resultIsAStatusReadByItsNumber();
   void thicknessNameAndResultFollowTheCalculation();
+  void emptiedResultIsAnnounced();
+  void editsReadTheirWholeTextAsOneRun_data();
+  void editsReadTheirWholeTextAsOneRun();
+  void descriptionsSayWhatTheirTextsLeaveOut();
+  void menusAreNamedAsTheirTitlesRead();
   void materialListOpensAsAList();
   void aboutTextsReadAsShown_data();
   void aboutTextsReadAsShown();
@@ -192,14 +201,113 @@ void CalculatorWindowAccessibilityTest::
   QCOMPARE(Accessible(thickness)->text(QAccessible::Value), QString("1"));
   QVERIFY(Result()->text() != first_result);
   QCOMPARE(Accessible(Result())->text(QAccessible::Name), Result()->text());
+  // A screen reader does not speak the material chosen in the closed list:
+  // the announcement of its result names it.
   QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
-           Result()->text());
+           "Airbag Material, " + Result()->text());
 
   fixture_.PressKey(Qt::Key_Up);
   fixture_.PressKey(Qt::Key_Up);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
            testing::kInchesCaption);
   QCOMPARE(Accessible(Result())->text(QAccessible::Name), first_result);
+  QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
+           "ABS, " + first_result);
+
+  // A result that follows what the user typed is announced alone.
+  fixture_.PressKey(Qt::Key_Tab);
+  fixture_.PressKey(Qt::Key_A, Qt::ControlModifier);
+  fixture_.TypeText("0.02\r");
+  QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
+           Result()->text());
+}
+
+// A rejection empties the result once its message has closed, and the
+// notification then says that there is none.
+void CalculatorWindowAccessibilityTest::emptiedResultIsAnnounced() {
+  fixture_.PassGreeting();
+  fixture_.PressKey(Qt::Key_Tab);
+  fixture_.PressKey(Qt::Key_Tab);
+  fixture_.PressKey(Qt::Key_A, Qt::ControlModifier);
+  fixture_.TypeText("5\r");
+  QCOMPARE(fixture_.Messages().Prompts(),
+           QStringList{testing::ThicknessPrompt("0.002", "1.25")});
+  QCOMPARE(Result()->text(), QString());
+  QCOMPARE(Accessible(Result())->text(QAccessible::Name), QString());
+  QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
+           QString("No result"));
+}
+
+void CalculatorWindowAccessibilityTest::editsReadTheirWholeTextAsOneRun_data() {
+  // Down in the closed material list, from ABS: twice is Airbag Material,
+  // counted in layers.
+  QTest::addColumn<int>("downs");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("thickness") << 0 << "txtThickness"
+                             << "0.010";
+  QTest::newRow("one layer") << 2 << "txtThickness"
+                             << "1";
+  QTest::newRow("power") << 0 << "cboPower"
+                         << "240";
+}
+
+// A screen reader speaks an edit's value run by run of its text attributes:
+// each box has one run, its whole text, wherever it is asked, and each
+// character lies where the box lays it out.
+void CalculatorWindowAccessibilityTest::editsReadTheirWholeTextAsOneRun() {
+  QFETCH(int, downs);
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  fixture_.PassGreeting();
+  fixture_.PressKey(Qt::Key_Tab);
+  for (int down = 0; down < downs; ++down) fixture_.PressKey(Qt::Key_Down);
+  QWidget* widget = fixture_.Control(box);
+  auto* list = qobject_cast<QComboBox*>(widget);
+  QLineEdit* edit =
+      list != nullptr ? list->lineEdit() : qobject_cast<QLineEdit*>(widget);
+  QAccessibleTextInterface* read = Accessible(edit)->textInterface();
+  QCOMPARE(read->text(0, read->characterCount()), text);
+  for (int offset = 0; offset < read->characterCount(); ++offset) {
+    int start = -1;
+    int end = -1;
+    read->attributes(offset, &start, &end);
+    QCOMPARE(std::pair(start, end),
+             std::pair(0, static_cast<int>(text.size())));
+    QCOMPARE(read->offsetAtPoint(read->characterRect(offset).center()), offset);
+  }
+  QVERIFY(Accessible(edit)->editableTextInterface() != nullptr);
+  QVERIFY(Accessible(edit)->state().editable);
+}
+
+// Where a screen reader would read a text's brackets out, or leave a short
+// text out, the accessible description says it; the texts shown stay.
+void CalculatorWindowAccessibilityTest::
+    descriptionsSayWhatTheirTextsLeaveOut() {
+  QCOMPARE(Accessible(fixture_.About())->text(QAccessible::Description),
+           QString("Version 1.1.1"));
+  QCOMPARE(AboutLabel("lblVersion")->text(), QString("Version 1.1.1"));
+  fixture_.PassGreeting();
+  QWidget* thickness = fixture_.Control("txtThickness");
+  QCOMPARE(thickness->toolTip(),
+           QString("Type in the desired material thickness value, then press "
+                   "<Enter>. "));
+  QCOMPARE(Accessible(thickness)->text(QAccessible::Description),
+           QString("Type in the desired material thickness value, then press "
+                   "Enter."));
+}
+
+// Each menu reads as its title shows, without the access key's mark, which
+// stays in the title.
+void CalculatorWindowAccessibilityTest::menusAreNamedAsTheirTitlesRead() {
+  fixture_.PassGreeting();
+  for (const auto& [name, title, read] :
+       {std::tuple("mnuFile", "&File", "File"),
+        std::tuple("mnuHelp", "&Help", "Help")}) {
+    auto* menu = fixture_.Calculator()->findChild<QMenu*>(name);
+    QCOMPARE(menu->title(), QString(title));
+    QCOMPARE(Accessible(menu)->text(QAccessible::Name), QString(read));
+  }
 }
 
 // Reading its choice as a text takes nothing from the material list: it

@@ -1,23 +1,41 @@
 #include "ui/accessibility/accessibility.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
 #include <QVariant>
 
 #include "ui/accessibility/accessible_introduction.h"
 #include "ui/accessibility/choice_accessible.h"
 #include "ui/accessibility/label_accessible.h"
+#include "ui/accessibility/line_edit_accessible.h"
+#include "ui/accessibility/menu_announcement.h"
 
 namespace brevalon::accessibility {
 namespace {
 
 // How a marked widget is read.
-enum class Reading { kText, kStatus, kChoice };
+enum class Reading { kText, kStatus, kChoice, kLineEdit };
 
 // The reading a widget is marked with, kept on the widget itself so that it
 // goes with it.
 constexpr char kReadingProperty[] = "brevalonAccessibleReading";
+
+// A widget is asked for its accessible also while it is being destroyed,
+// as it gives up the focus, when it is a plain QWidget already: only a widget
+// still of the class its mark is for gets an accessible of this folder,
+// which would otherwise read a half-destroyed widget.
+template <typename Widget, typename Accessible, typename... Arguments>
+QAccessibleInterface* CreateWhileStill(QObject* object,
+                                       Arguments... arguments) {
+  auto* widget = qobject_cast<Widget*>(object);
+  return widget == nullptr ? nullptr : new Accessible(widget, arguments...);
+}
 
 // Qt makes a widget's accessible when assistive technology first asks for
 // it, by asking each installed factory in turn, and again whenever the
@@ -31,13 +49,15 @@ QAccessibleInterface* CreateForMarkedWidget(const QString& /*class_name*/,
   if (!reading.isValid()) return nullptr;
   switch (static_cast<Reading>(reading.toInt())) {
     case Reading::kText:
-      return new LabelAccessible(static_cast<QLabel*>(object),
-                                 QAccessible::StaticText);
+      return CreateWhileStill<QLabel, LabelAccessible>(object,
+                                                       QAccessible::StaticText);
     case Reading::kStatus:
-      return new LabelAccessible(static_cast<QLabel*>(object),
-                                 QAccessible::StatusBar);
+      return CreateWhileStill<QLabel, LabelAccessible>(object,
+                                                       QAccessible::StatusBar);
     case Reading::kChoice:
-      return new ChoiceAccessible(static_cast<QComboBox*>(object));
+      return CreateWhileStill<QComboBox, ChoiceAccessible>(object);
+    case Reading::kLineEdit:
+      return CreateWhileStill<QLineEdit, LineEditAccessible>(object);
   }
   return nullptr;
 }
@@ -51,23 +71,61 @@ void Mark(QWidget* widget, Reading reading) {
   widget->setProperty(kReadingProperty, static_cast<int>(reading));
 }
 
+// A title as the menu bar shows it: "&Help" reads "Help", "&&" reads "&".
+QString WithoutAccessKeyMark(const QString& title) {
+  QString shown;
+  for (qsizetype i = 0; i < title.size(); ++i) {
+    if (title[i] == '&' && i + 1 < title.size()) ++i;
+    shown += title[i];
+  }
+  return shown;
+}
+
 }  // namespace
 
 void ReadLabelAsText(QLabel* label) { Mark(label, Reading::kText); }
 
-void ReadLabelAsStatus(QLabel* label) { Mark(label, Reading::kStatus); }
+void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty) {
+  Mark(label, Reading::kStatus);
+  LabelAccessible::SayWhenEmpty(label, said_when_empty);
+}
 
 void ReadChoiceAsText(QComboBox* box) {
   Mark(box, Reading::kChoice);
   ChoiceAccessible::TellChoicesAsText(box);
 }
 
+// A line edit that a combo box makes for itself has told assistive
+// technology of itself before it can be marked: whatever accessible Qt made
+// of it then is dropped, for the factory to make this one.
+void ReadLineEditWhole(QLineEdit* edit) {
+  Mark(edit, Reading::kLineEdit);
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
+  if (made != nullptr && dynamic_cast<LineEditAccessible*>(made) == nullptr) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
+// Qt names a menu by its window title, which a menu of a menu bar does not
+// have: its title is what the menu bar shows.
+void NameMenusAfterTitles(QMenuBar* bar) {
+  for (const QAction* action : bar->actions()) {
+    QMenu* menu = action->menu();
+    if (menu == nullptr) continue;
+    menu->setAccessibleName(WithoutAccessKeyMark(menu->title()));
+#ifdef Q_OS_UNIX
+    new MenuAnnouncement(menu);
+#endif
+  }
+}
+
 void IntroduceControlsOnEachShow(QWidget* window) {
   new AccessibleIntroduction(window);
 }
 
-void AnnounceNewText(QLabel* label, const QString& before) {
-  LabelAccessible::AnnounceNewText(label, before);
+void AnnounceNewText(QLabel* label, const QString& before,
+                     const QString& cause) {
+  LabelAccessible::AnnounceNewText(label, before, cause);
 }
 
 }  // namespace brevalon::accessibility

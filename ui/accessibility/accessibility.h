@@ -3,6 +3,8 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QMenuBar;
 class QString;
 class QWidget;
 
@@ -19,17 +21,27 @@ namespace brevalon::accessibility {
 // named by the text it shows.
 void ReadLabelAsText(QLabel* label);
 // A label that shows the window's news, read as a status; each new text it
-// shows through AnnounceNewText is told to the user wherever the focus is.
-void ReadLabelAsStatus(QLabel* label);
+// shows through AnnounceNewText is told to the user wherever the focus is,
+// and its emptying as `said_when_empty`.
+void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty);
 // A drop-down list whose text cannot be typed in, read with its chosen item
 // as its text; each new choice is told as a change of that text.
 void ReadChoiceAsText(QComboBox* box);
+// A line edit read with its whole text as one run of text attributes, so
+// that a screen reader speaks the whole value as the box takes the focus.
+void ReadLineEditWhole(QLineEdit* edit);
+// Names each menu of the menu bar as its title reads, without the access
+// key's mark, and, on the desktops that read through AT-SPI, has it
+// announced by that name as it opens. Call it once the menus are added.
+void NameMenusAfterTitles(QMenuBar* bar);
 // Has screen readers meet the window's controls afresh each time it shows.
 void IntroduceControlsOnEachShow(QWidget* window);
 
 // Tells assistive technology that the label's text has just changed from
-// `before`. A status that shows a new text has it announced.
-void AnnounceNewText(QLabel* label, const QString& before);
+// `before`. A status that shows a new text has it announced, after `cause`
+// where the change has one the user did not hear of ("Rubber, 1,940").
+void AnnounceNewText(QLabel* label, const QString& before,
+                     const QString& cause);
 
 }  // namespace brevalon::accessibility
 

@@ -2,16 +2,24 @@
 
 #include <QAccessibleEvent>
 #include <QLabel>
+#include <QVariant>
 
 #include "ui/accessibility/label_text_layout.h"
-#include "ui/accessibility/status_notification.h"
+#include "ui/accessibility/notification.h"
 
 namespace brevalon::accessibility {
+namespace {
+
+// What a status says when it empties, kept on the label itself, which
+// outlives its accessibles.
+constexpr char kSaidWhenEmptyProperty[] = "brevalonSaidWhenEmpty";
+
+}  // namespace
 
 LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
     : ReadOnlyTextAccessible(label, role) {
   if (role == QAccessible::StatusBar) {
-    notification_ = new StatusNotification(this);
+    notification_ = new Notification(label);
     notification_id_ = QAccessible::registerAccessibleInterface(notification_);
   }
 }
@@ -24,9 +32,14 @@ LabelAccessible::~LabelAccessible() {
   }
 }
 
+void LabelAccessible::SayWhenEmpty(QLabel* label, const QString& news) {
+  label->setProperty(kSaidWhenEmptyProperty, news);
+}
+
 // Qt's AT-SPI bridge sends a text update on as the removal of the old text
 // and the insertion of the new, the events that carry the text itself.
-void LabelAccessible::AnnounceNewText(QLabel* label, const QString& before) {
+void LabelAccessible::AnnounceNewText(QLabel* label, const QString& before,
+                                      const QString& cause) {
   const QString after = label->text();
   if (after == before) return;
   QAccessibleTextUpdateEvent event(label, 0, LabelTextLayout::ShownText(before),
@@ -34,20 +47,24 @@ void LabelAccessible::AnnounceNewText(QLabel* label, const QString& before) {
   QAccessible::updateAccessibility(&event);
   auto* accessible = dynamic_cast<LabelAccessible*>(
       QAccessible::queryAccessibleInterface(label));
-  if (accessible != nullptr) accessible->TellNews();
+  if (accessible != nullptr) accessible->TellNews(cause);
 }
 
-// The notification says what the status shows, so its name changes with the
-// text. The text is news only where the user can see it: not while the
-// window is set up out of sight, and not when a rejected input empties the
-// status, which the rejection's message explains.
-void LabelAccessible::TellNews() const {
+// The notification says what the status shows, or what its emptiness means,
+// after what led to it, if that is not what the user just did in plain
+// sight: "Rubber, 1,940" for a material chosen in the closed list, which a
+// screen reader does not speak. It is news only where the user can see the
+// status, not while the window is set up out of sight. An emptied status is
+// announced too: a rejected input empties it once its message has closed,
+// and the user would otherwise not learn that the result is gone.
+void LabelAccessible::TellNews(const QString& cause) const {
   if (notification_ == nullptr) return;
-  QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&renamed);
-  if (!Label()->text().isEmpty() && Label()->isVisible()) {
-    notification_->Announce();
-  }
+  QString news = Label()->text().isEmpty()
+                     ? Label()->property(kSaidWhenEmptyProperty).toString()
+                     : Shown();
+  if (!cause.isEmpty() && !news.isEmpty()) news = cause + ", " + news;
+  notification_->Tell(news);
+  if (!news.isEmpty() && Label()->isVisible()) notification_->Announce();
 }
 
 QLabel* LabelAccessible::Label() const {

@@ -14,7 +14,7 @@ class QLabel;
 
 namespace brevalon::accessibility {
 
-class StatusNotification;
+class Notification;
 
 // What assistive technology learns of a plain-text label that says more than
 // a caption: its name is the text it shows, each line break as a line feed,
@@ -27,10 +27,14 @@ class LabelAccessible : public ReadOnlyTextAccessible {
   LabelAccessible(QLabel* label, QAccessible::Role role);
   ~LabelAccessible() override;
 
+  // Has a status announce `news` when its text empties.
+  static void SayWhenEmpty(QLabel* label, const QString& news);
   // Tells assistive technology that the label's text has just changed from
   // `before`, with the events a screen reader reads a change of text from.
-  // A status that shows a new text on screen also has it announced.
-  static void AnnounceNewText(QLabel* label, const QString& before);
+  // A status on screen also has its new text announced, after `cause` where
+  // one is given.
+  static void AnnounceNewText(QLabel* label, const QString& before,
+                              const QString& cause);
 
   using ReadOnlyTextAccessible::text;
   QString text(QAccessible::Text type) const override;
@@ -54,15 +58,15 @@ class LabelAccessible : public ReadOnlyTextAccessible {
 
  private:
   QLabel* Label() const;
-  // Has the status's notification tell its new text; nothing for other
-  // labels.
-  void TellNews() const;
+  // Has the status's notification tell its new text, after `cause`;
+  // nothing for other labels.
+  void TellNews(const QString& cause) const;
   // The shown line `index` lines away from the one holding `offset`.
   QString LineNear(int offset, int index, int* start, int* end) const;
 
   // A status's notification, owned through Qt's registry of accessibles,
   // which hands it out by `notification_id_`; none for other labels.
-  StatusNotification* notification_ = nullptr;
+  Notification* notification_ = nullptr;
   QAccessible::Id notification_id_ = 0;
 };
 

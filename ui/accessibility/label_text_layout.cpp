@@ -69,6 +69,8 @@ QRect LabelTextLayout::TextRect(const QLabel& label) {
 // are cut off; they are laid out all the same, so that every character lies
 // on a line.
 void LabelTextLayout::LayOutLines() {
+  // Shaped once, for laying out and drawing alike.
+  layout_.setCacheEnabled(true);
   QTextOption option;
   option.setTextDirection(layout_.text().isRightToLeft() ? Qt::RightToLeft
                                                          : Qt::LeftToRight);

@@ -1,0 +1,63 @@
+"""Checks what a screen reader user hears in the program: runs the session
+of listen_with_orca.py under the real Orca, which writes its transcript, then
+reads the transcript and checks that, after each step, Orca said what the
+step expects.
+
+Usage: check_what_orca_says.py PROGRAM TRANSCRIPT
+
+Exits 0 when Orca said every expected line, 1 otherwise, and 77 (skipped)
+only where Orca or the pieces it needs cannot be started here.
+"""
+
+import re
+import sys
+
+import listen_with_orca
+from private_desktop import Skip
+
+
+def read_transcript(path):
+    """What Orca said after each step, in the order of the session's steps:
+    the utterances of the table's last column."""
+    rows = []
+    with open(path, encoding="utf-8") as transcript:
+        for line in transcript:
+            if re.match(r"\| \d+ \|", line):
+                spoken = line.rstrip("\n").rsplit(" |", 1)[0]
+                rows.append([each.replace("\\|", "|") for each in
+                             re.findall(r"“(.*?)”", spoken)])
+    return rows
+
+
+def missing_lines(session, heard):
+    """Each expectation that what Orca said after its step does not meet."""
+    if len(heard) != len(session):
+        return [f"the transcript has {len(heard)} steps, the session "
+                f"{len(session)}"]
+    return [f"step {number} ({step.action}): Orca did not say /{expected}/; "
+            f"it said {said}"
+            for number, (step, said) in enumerate(zip(session, heard), 1)
+            for expected in step.expect
+            if not re.search(expected, " ".join(said))]
+
+
+def main(program, transcript):
+    try:
+        listen_with_orca.record(program, transcript)
+    except Skip as reason:
+        print(f"SKIP: {reason}")
+        return listen_with_orca.SKIPPED
+    with open(transcript, encoding="utf-8") as written:
+        print(written.read())
+    missing = missing_lines(listen_with_orca.SESSION,
+                            read_transcript(transcript))
+    for each in missing:
+        print("FAIL: " + each)
+    if missing:
+        return 1
+    print("Orca said every line the session expects.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))

@@ -1,0 +1,246 @@
+"""What a screen reader user hears in the program: one session under the
+Orca screen reader, with real keys, written down as a transcript.
+
+Starts a desktop of its own (a virtual X server, openbox, a private D-Bus
+session bus, the AT-SPI bus, speech-dispatcher with its dummy output module
+and Orca with its default settings), starts the program, types the keys of
+SESSION with xdotool as a user would, and writes what Orca speaks after each
+step to TRANSCRIPT, a Markdown table. After each step it waits until Orca has
+said what the step expects, and has then been idle for a moment; where Orca
+never says it, the transcript shows what it said instead.
+
+Usage: listen_with_orca.py PROGRAM TRANSCRIPT
+
+Raises Skip (exit code 77) only where Orca or the pieces it needs cannot be
+started on this machine.
+"""
+
+import importlib.util
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import textwrap
+import time
+from dataclasses import dataclass, field
+
+from private_desktop import WAIT_LIMIT, PrivateDesktop, Skip, system_tool
+
+SKIPPED = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Seconds Orca stays silent and idle before a step counts as heard in full.
+QUIET = 1.0
+LIBEXEC = ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/libexec/at-spi2-core")
+
+
+@dataclass
+class Step:
+    """One thing the user does: the keys, in xdotool's words, and what Orca
+    must say in answer (regular expressions, matched against what it says
+    after the step, its utterances joined by spaces)."""
+    action: str
+    keys: list = field(default_factory=list)
+    expect: list = field(default_factory=list)
+
+
+def keys(*names):
+    return [["key", name] for name in names]
+
+
+def typed(text):
+    return [["type", "--delay", "60", text]]
+
+
+# ABS at 240 W, in a US English locale. The material list is sorted: ABS,
+# Acrylic, Airbag Material, ...; the power box has the focus first, and Tab
+# goes on to the material list, the thickness box and back.
+SESSION = [
+    Step("The program starts: the About box greets", [],
+         [r"About Brevalon dialog", r"Version 1\.1\.1"]),
+    Step("Enter (OK): the calculator window", keys("Return"),
+         [r"Laser Power \(Watts\)"]),
+    Step("Tab to the material list", keys("Tab"), [r"Material Type"]),
+    Step("Down, the list closed", keys("Down"), [r"\bAcrylic\b"]),
+    Step("Down again", keys("Down"), [r"\bAirbag Material\b"]),
+    Step("Tab to the layer count", keys("Tab"),
+         [r"Number of Layers text\.? 1\b"]),
+    Step("Shift+Tab back to the material list", keys("shift+Tab"),
+         [r"Material Type"]),
+    Step("Up", keys("Up"), [r"\bAcrylic\b"]),
+    Step("Up again", keys("Up"), [r"\bABS\b"]),
+    Step("Tab to the thickness box", keys("Tab"),
+         [r"Material Thickness \(Inches\) text\.? 0\.010\b",
+          r"then press Enter"]),
+    Step("Type 0.02 and Enter", typed("0.02") + keys("Return"),
+         [r"\b1,887\b"]),
+    Step("Tab to the power box", keys("Tab"),
+         [r"Laser Power \(Watts\) .*\b240\b"]),
+    Step("Shift+Tab back to the thickness box", keys("shift+Tab"),
+         [r"text\.? 0\.02\b"]),
+    Step("Type 99 over it and Enter", keys("ctrl+a") + typed("99")
+         + keys("Return"),
+         [r"Please enter a thickness value in the range of 0\.002 to 1\.25 "
+          r"inches"]),
+    Step("Enter (OK on the message)", keys("Return"),
+         [r"text\.? 99\b", r"No result"]),
+    Step("Alt+H", keys("alt+h"), [r"\bHelp menu\b"]),
+    Step("Escape", keys("Escape"), []),
+    Step("Alt+F", keys("alt+f"), [r"\bFile menu\b"]),
+    Step("X (Exit)", keys("x"), []),
+]
+
+
+class Orca:
+    """What Orca has said so far, and whether it is busy: it writes each
+    utterance and each line of its debug log the moment it has them."""
+
+    def __init__(self, speech, debug):
+        self.speech = speech
+        self.debug = debug
+        self.last_size = -1
+        self.last_change = time.monotonic()
+
+    def said(self):
+        try:
+            with open(self.speech, encoding="utf-8") as lines:
+                return [json.loads(line) for line in lines
+                        if line.endswith("\n")]
+        except FileNotFoundError:
+            return []
+
+    def idle(self):
+        """Whether Orca has neither spoken nor handled an event for QUIET
+        seconds."""
+        try:
+            size = os.path.getsize(self.debug)
+        except FileNotFoundError:
+            size = 0
+        now = time.monotonic()
+        if size != self.last_size:
+            self.last_size, self.last_change = size, now
+        return now - self.last_change >= QUIET
+
+    def listen(self, since, expect, limit=WAIT_LIMIT):
+        """What Orca says from utterance `since` on, once it has said all of
+        `expect` and fallen idle, or once `limit` seconds are up."""
+        deadline = time.monotonic() + limit
+        while True:
+            heard = self.said()[since:]
+            if ((all(re.search(each, " ".join(heard)) for each in expect)
+                 and self.idle()) or time.monotonic() > deadline):
+                return heard
+            time.sleep(0.05)
+
+
+def start_orca(desktop):
+    """Orca, once it has said that it runs; Skip where it cannot start."""
+    if importlib.util.find_spec("orca") is None:
+        raise Skip("Orca (orca) is missing")
+    desktop.start_speech_server(system_tool("speech-dispatcher"))
+    orca = Orca(*desktop.start_orca(os.path.join(HERE, "start_orca.py")))
+    deadline = time.monotonic() + WAIT_LIMIT
+    while "Screen reader on." not in orca.said():
+        if desktop.orca.poll() is not None or time.monotonic() > deadline:
+            raise Skip("Orca did not start:\n" + desktop.orca_output())
+        time.sleep(0.1)
+    return orca
+
+
+def press(xdotool, step):
+    for each in step.keys:
+        subprocess.run([xdotool] + each, check=True)
+
+
+def listen(program, xdotool, desktop):
+    """Runs SESSION; returns each step with what Orca said after it."""
+    orca = start_orca(desktop)
+    heard = []
+    for step in SESSION:
+        since = len(orca.said())
+        if step.keys:
+            press(xdotool, step)
+        else:
+            desktop.start_program(program)
+        heard.append((step, orca.listen(since, step.expect)))
+    return heard
+
+
+def cell(text):
+    return " ".join(text.split()).replace("|", "\\|")
+
+
+def key_names(step):
+    return ", ".join(" ".join(each[-1:]) if each[0] == "key" else
+                     f'type "{each[-1]}"' for each in step.keys) or "-"
+
+
+def write_transcript(path, heard):
+    lines = [
+        "# What a screen reader user hears",
+        "",
+    ] + textwrap.wrap(
+        "One session with the Orca screen reader (its default settings but "
+        "for its echo of each key, which would put the keys' names in every "
+        "line; speech through speech-dispatcher), typed with real keys on a "
+        "virtual X server. Written by `scripts/listen` from the real "
+        "program; `./scripts/test` runs the same session and checks the "
+        "lines it depends on. Each utterance stands in quotes, in the order "
+        "Orca spoke it.", 76) + [
+        "",
+        "| # | The user | Keys | Orca says |",
+        "|---|---|---|---|",
+    ]
+    for number, (step, said) in enumerate(heard, 1):
+        spoken = " ".join(f"“{cell(each)}”" for each in said) or "(nothing)"
+        lines.append(f"| {number} | {cell(step.action)} | "
+                     f"{cell(key_names(step))} | {spoken} |")
+    with open(path, "w", encoding="utf-8") as transcript:
+        transcript.write("\n".join(lines) + "\n")
+
+
+def keep_debug_log(desktop):
+    """Copies Orca's debug log, which says why it spoke as it did, to the
+    file BREVALON_ORCA_DEBUG_LOG names, where it is set."""
+    kept = os.environ.get("BREVALON_ORCA_DEBUG_LOG")
+    if kept and os.path.exists(desktop.path("orca-debug.log")):
+        shutil.copyfile(desktop.path("orca-debug.log"), kept)
+
+
+def record(program, transcript):
+    """Runs the session and writes its transcript; Skip where Orca or its
+    pieces cannot start."""
+    xdotool = system_tool("xdotool")
+    if not xdotool:
+        raise Skip("xdotool is missing")
+    with PrivateDesktop(
+            system_tool("Xvfb"), system_tool("dbus-daemon"),
+            system_tool("at-spi-bus-launcher", *LIBEXEC)) as desktop:
+        desktop.start_x_server()
+        desktop.start_session_bus()
+        desktop.start_accessibility_bus()
+        desktop.start_window_manager(system_tool("openbox"))
+        try:
+            heard = listen(program, xdotool, desktop)
+        except Exception:
+            if desktop.program is not None:
+                print("--- program output:\n" + desktop.program_output())
+            raise
+        finally:
+            keep_debug_log(desktop)
+    write_transcript(transcript, heard)
+
+
+def main(program, transcript):
+    try:
+        record(program, transcript)
+    except Skip as reason:
+        print(f"SKIP: {reason}")
+        return SKIPPED
+    print(f"wrote {transcript}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))
