@@ -40,6 +40,19 @@ BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db xvfb xauth x11-utils)
 BREVALON_BENCH_PACKAGES=(libbenchmark-dev valgrind xvfb xauth)
 BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
   imagemagick openbox fonts-dejavu-core qt6-gtk-platformtheme)
+# The Windows build, made here and tested under Wine (scripts/windows), beyond
+# the build packages (whose Qt lends the cross build its moc, rcc and uic):
+# the MinGW-w64 compilers in the posix thread model, which Qt's and
+# GoogleTest's threads need; dpkg-dev to unpack Qt's Debian source; Wine to
+# run the build's tools, the tests and the program, with Wine's own fonts and
+# the X libraries its X11 driver loads; NSIS for the installer; icoutils to
+# read the executable's resources back; an X server, a window manager and
+# xdotool to drive the program with real keys; ImageMagick and tesseract to
+# grab the screen and read the result off it.
+BREVALON_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64
+  fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1
+  libxcomposite1 libxfixes3 nsis icoutils xvfb xauth x11-utils xdotool openbox
+  imagemagick tesseract-ocr tesseract-ocr-eng)
 
 # How long apt waits for another apt or dpkg to let go of its lock, in
 # seconds.

@@ -47,13 +47,15 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Waits until the given command succeeds while the program keeps running.
-# Usage: wait_while_running "what is awaited" COMMAND [ARGUMENTS...]
-wait_while_running() {
+# Waits until the given command succeeds, at most wait_limit seconds; while
+# a program is started (app_pid), fails at once if it ends first.
+# Usage: wait_for "what is awaited" COMMAND [ARGUMENTS...]
+wait_for() {
   local what=$1 tries=$((wait_limit * 10))
   shift
   until "$@"; do
-    running "$app_pid" || fail "the program ended before $what"
+    [ -z "$app_pid" ] || running "$app_pid" ||
+      fail "the program ended before $what"
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || fail "no $what within ${wait_limit}s"
     sleep 0.1

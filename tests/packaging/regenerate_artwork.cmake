@@ -2,9 +2,11 @@
 # writes to equal the committed one, byte for byte.
 #
 # cmake -DGENERATOR=... -DCOMMITTED=<resources folder> -DOUTPUT=<scratch>
+#       [-DEMULATOR=<what runs the generator in a cross build>]
 #       -P regenerate_artwork.cmake
 file(REMOVE_RECURSE "${OUTPUT}")
-execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status)
+execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${OUTPUT}"
+  RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the artwork generator failed: ${status}")
 endif()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/packaging/binary_reader.h"
@@ -27,6 +28,11 @@ class ResFile {
     std::uint16_t language = 0;
     std::vector<std::uint8_t> data;
   };
+
+  ResFile() = default;
+  // Resources read some other way, e.g. out of an executable.
+  explicit ResFile(std::vector<Resource> resources)
+      : resources_(std::move(resources)) {}
 
   // Throws if the file is malformed.
   static ResFile Parse(const BinaryReader& file);

@@ -1,22 +1,31 @@
-# Links the compiled resource script into a stub Windows executable and reads
-# the resources back with icoutils' wrestool: a second, independent reader
-# that sees what Windows would, and the icon round-trips unchanged.
+# Reads the resources of a Windows executable back with icoutils' wrestool:
+# a second, independent reader that sees what Windows would, and the icon
+# round-trips unchanged. The executable is a stub linked from the compiled
+# resource script, or the built program itself; from the program, every
+# resource is also written to EXTRACT_TO as TYPE_NAME_LANGUAGE.bin, for the
+# field-by-field reading of windows_resource_test.
 #
 # cmake -DOBJECT=<resources as COFF object> -DLD=... -DWRESTOOL=...
+#       -DICON_IMAGE=<brevalon-icon-image.bin> -DWORK=<scratch>
+#       -P windows_executable_resources.cmake
+# cmake -DEXECUTABLE=<brevalon.exe> -DEXTRACT_TO=<folder> -DWRESTOOL=...
 #       -DICON_IMAGE=<brevalon-icon-image.bin> -DWORK=<scratch>
 #       -P windows_executable_resources.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# No code at all: the entry point is irrelevant to the resource section.
-execute_process(
-  COMMAND "${LD}" --subsystem windows -e 0 -o "${WORK}/stub.exe" "${OBJECT}"
-  RESULT_VARIABLE status ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "linking the stub executable failed:\n${errors}")
+if(NOT EXECUTABLE)
+  # No code at all: the entry point is irrelevant to the resource section.
+  set(EXECUTABLE "${WORK}/stub.exe")
+  execute_process(
+    COMMAND "${LD}" --subsystem windows -e 0 -o "${EXECUTABLE}" "${OBJECT}"
+    RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "linking the stub executable failed:\n${errors}")
+  endif()
 endif()
 
-execute_process(COMMAND "${WRESTOOL}" -l "${WORK}/stub.exe"
+execute_process(COMMAND "${WRESTOOL}" -l "${EXECUTABLE}"
   OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "wrestool could not read the executable")
@@ -24,6 +33,7 @@ endif()
 # Offsets depend on the linker; types, names, languages and sizes do not.
 string(REGEX REPLACE "offset=0x[0-9a-f]+ " "" listing "${listing}")
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(lines_found ${lines})
 set(expected
   "--type=3 --name=30001 --language=0 \\[type=icon size=2216\\]"
   "--type=14 --name=1 --language=0 \\[type=group_icon size=20\\]"
@@ -40,7 +50,7 @@ endif()
 
 execute_process(
   COMMAND "${WRESTOOL}" -x --raw --type=3 --name=30001
-    -o "${WORK}/icon-image.bin" "${WORK}/stub.exe"
+    -o "${WORK}/icon-image.bin" "${EXECUTABLE}"
   RESULT_VARIABLE status)
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E compare_files
@@ -48,4 +58,22 @@ execute_process(
   RESULT_VARIABLE differs)
 if(NOT status EQUAL 0 OR NOT differs EQUAL 0)
   message(FATAL_ERROR "icon image 30001 differs from ${ICON_IMAGE}")
+endif()
+
+if(EXTRACT_TO)
+  file(REMOVE_RECURSE "${EXTRACT_TO}")
+  file(MAKE_DIRECTORY "${EXTRACT_TO}")
+  foreach(line IN LISTS lines_found)
+    string(REGEX MATCH "--type=([0-9]+) --name=([0-9]+) --language=([0-9]+)"
+      _ "${line}")
+    execute_process(
+      COMMAND "${WRESTOOL}" -x --raw --type=${CMAKE_MATCH_1}
+        --name=${CMAKE_MATCH_2} --language=${CMAKE_MATCH_3}
+        -o "${EXTRACT_TO}/${CMAKE_MATCH_1}_${CMAKE_MATCH_2}_${CMAKE_MATCH_3}.bin"
+        "${EXECUTABLE}"
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "wrestool could not extract ${line}")
+    endif()
+  endforeach()
 endif()

@@ -1,11 +1,15 @@
-// The Windows executable's resources, read from the resource script as the
-// MinGW resource compiler compiles it: the icon image and its group, and the
-// version block with its fixed part, string table and translation.
+// The Windows executable's resources: the icon image and its group, and the
+// version block with its fixed part, string table and translation. Read from
+// the resource script as the MinGW resource compiler compiles it, or, where
+// BREVALON_EXTRACTED_RESOURCES names a folder, from the built executable, as
+// wrestool wrote them there (windows_executable_resources.cmake).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -26,10 +30,37 @@ constexpr std::uint16_t kEnglishUnitedStates = 0x0409;
 constexpr std::uint16_t kIconImageId = 30001;
 constexpr std::uint32_t kIconImageSize = 2216;
 
+#ifdef BREVALON_EXTRACTED_RESOURCES
+// One file per resource, named TYPE_NAME_LANGUAGE.bin.
+ResFile ReadExtracted(const std::filesystem::path& folder) {
+  std::vector<ResFile::Resource> resources;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::istringstream name(entry.path().stem().string());
+    unsigned type = 0, id = 0, language = 0;
+    char separator1 = 0, separator2 = 0;
+    if (!(name >> type >> separator1 >> id >> separator2 >> language)) {
+      throw std::runtime_error("unexpected file " + entry.path().string());
+    }
+    resources.push_back({{static_cast<std::uint16_t>(type), {}},
+                         {static_cast<std::uint16_t>(id), {}},
+                         static_cast<std::uint16_t>(language),
+                         BinaryReader::FromFile(entry.path()).bytes()});
+  }
+  return ResFile(std::move(resources));
+}
+#endif
+
+ResFile ReadResources() {
+#ifdef BREVALON_EXTRACTED_RESOURCES
+  return ReadExtracted(BREVALON_EXTRACTED_RESOURCES);
+#else
+  return ResFile::Parse(BinaryReader::FromFile(BREVALON_RES_FILE));
+#endif
+}
+
 class WindowsResourcesTest : public testing::Test {
  protected:
-  WindowsResourcesTest()
-      : res_(ResFile::Parse(BinaryReader::FromFile(BREVALON_RES_FILE))) {}
+  WindowsResourcesTest() : res_(ReadResources()) {}
 
   const ResFile::Resource& Get(std::uint16_t type, std::uint16_t name) const {
     const ResFile::Resource* resource = res_.Find(type, name);

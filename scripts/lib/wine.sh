@@ -1,0 +1,57 @@
+# Wine prefixes set up as a Windows machine is, for running the Windows build.
+# Source it; it defines functions only.
+
+# Wine's settings for the project's programs: no debug chatter, and no offer
+# to install Wine's .NET and HTML engines into a new prefix (nothing here
+# needs them, and the machine cannot download them).
+wine_environment() {
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+}
+
+# Creates the Wine prefix FOLDER unless it is ready, and sets it up as a
+# Windows machine is: Wine's own fonts (Tahoma and the rest) in its Fonts
+# folder, and Arial, which every Windows has and Wine does not, served by
+# its metric twin Liberation Sans. Safe to call from programs running at the
+# same time: one sets the prefix up while the others wait.
+# Usage: ensure_wine_prefix FOLDER
+ensure_wine_prefix() {
+  local prefix=$1
+  [ -f "$prefix/.brevalon-ready" ] && return 0
+  mkdir -p "$(dirname "$prefix")"
+  (
+    flock 9
+    [ -f "$prefix/.brevalon-ready" ] && exit 0
+    rm -rf "$prefix"
+    wine_environment "$prefix"
+    # No window of Wine's own (the "updating configuration" note) may
+    # appear on the caller's display while the prefix is made.
+    env -u DISPLAY wine wineboot --init >/dev/null 2>&1 || exit 1
+    local fonts=$prefix/drive_c/windows/Fonts font
+    mkdir -p "$fonts"
+    for font in $(dpkg -L fonts-wine | grep -i '\.ttf$'); do
+      cp "$font" "$fonts/"
+    done
+    env -u DISPLAY wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+      /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1 || exit 1
+    wineserver --wait
+    touch "$prefix/.brevalon-ready"
+  ) 9>"$prefix.lock"
+}
+
+# Prints the Wine prefix that programs run in under the caller's locale:
+# BASE, or BASE-LOCALE. Wine takes the Windows user's regional settings from
+# LC_ALL or LANG when a program starts and rewrites the prefix's registry
+# when they change, so each locale gets a prefix of its own: programs of two
+# locales running at once never share one.
+# Usage: locale_prefix BASE
+locale_prefix() {
+  local locale=${LC_ALL:-${LANG:-}}
+  echo "$1${locale:+-${locale//[^A-Za-z0-9_.-]/_}}"
+}
+
+# Turns a folder on this machine into the path a Windows program sees for it
+# through Wine's drive Z:, which is the root of the file system.
+windows_path() {
+  local path=${1//\//\\}
+  echo "Z:$path"
+}
