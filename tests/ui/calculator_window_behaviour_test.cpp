@@ -203,10 +203,7 @@ void CalculatorWindowBehaviourTest::PickWithKeys(const QString& list_name,
   for (; at < row; ++at) PressKey(Qt::Key_Down);
   for (; at > row; --at) PressKey(Qt::Key_Up);
   PressKey(Qt::Key_Return);
-  // Closed, and the keyboard back in the calculator window (on Wayland a
-  // moment later: see window_activation.h).
-  QTRY_VERIFY(!list->view()->isVisible());
-  QVERIFY(testing::WaitUntilActive(Calculator()));
+  QVERIFY(fixture_.ListClosed(list_name));
 }
 
 void CalculatorWindowBehaviourTest::Perform(const Step& step) {

@@ -152,8 +152,15 @@ bool WindowFixture::ClickItem(const QString& name, const QString& item) const {
   const QPoint spot = view->visualRect(index).center();
   MoveMouse(view->viewport(), spot);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, spot);
-  // Closed, and the keyboard back in the calculator window (on Wayland a
-  // moment later: see window_activation.h).
+  return ListClosed(name);
+}
+
+// The keyboard comes back to the calculator window a moment after the list
+// has closed on Wayland: see window_activation.h.
+bool WindowFixture::ListClosed(const QString& name) const {
+  const auto* list = Control<QComboBox>(name);
+  if (list == nullptr) return false;
+  const QAbstractItemView* view = list->view();
   return QTest::qWaitFor([view] { return !view->isVisible(); }) &&
          WaitUntilActive(Calculator());
 }

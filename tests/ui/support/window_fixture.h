@@ -82,6 +82,9 @@ class WindowFixture {
   bool ClickItem(const QString& name, const QString& item) const;
   // Both of the above.
   bool PickWithMouse(const QString& name, const QString& item) const;
+  // True once the list `name` has closed and the calculator window has the
+  // keyboard back, however the list was closed.
+  bool ListClosed(const QString& name) const;
 
   // Deletes what was closed or ended and is waiting to be deleted.
   static void FlushDeletes();
