@@ -1,5 +1,5 @@
-# A virtual X server (Xvfb) for the scripts that show the program's windows.
-# Source it; it defines functions only.
+# A virtual X server (Xvfb) for the scripts that show the program's windows,
+# and the bounded waits they share. Source it; it defines functions only.
 
 # True while the process runs; a child that has ended but was not yet waited
 # for does not count.
@@ -9,25 +9,35 @@ running() {
   [ "$state" != Z ]
 }
 
-# Waits until the command succeeds, checking ten times a second, while the
-# server with the given PID runs; says what went wrong and returns non-zero
-# if the server ends first or the seconds run out.
-# Usage: await_server PID SECONDS NAME NOT_READY_MESSAGE COMMAND [ARGUMENTS...]
-await_server() {
-  local pid=$1 tries=$(($2 * 10)) name=$3 not_ready=$4
-  shift 4
-  until "$@" 2>/dev/null; do
-    if ! running "$pid"; then
-      echo "$name did not start" >&2
-      return 1
-    fi
+# Runs the command ten times a second until it succeeds. Returns 1 once the
+# seconds have passed, and 2 as soon as the process with the given PID has
+# ended, if one is given (an empty PID watches none).
+# Usage: poll_until SECONDS PID COMMAND [ARGUMENTS...]
+poll_until() {
+  local tries=$(($1 * 10)) pid=$2
+  shift 2
+  until "$@"; do
+    if [ -n "$pid" ] && ! running "$pid"; then return 2; fi
     tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then
-      echo "$name $not_ready" >&2
-      return 1
-    fi
+    [ "$tries" -gt 0 ] || return 1
     sleep 0.1
   done
+}
+
+# Waits until the command succeeds while the server with the given PID runs;
+# says what went wrong and returns non-zero if the server ends first or the
+# seconds run out.
+# Usage: await_server PID SECONDS NAME NOT_READY_MESSAGE COMMAND [ARGUMENTS...]
+await_server() {
+  local pid=$1 seconds=$2 name=$3 not_ready=$4 status=0
+  shift 4
+  poll_until "$seconds" "$pid" "$@" 2>/dev/null || status=$?
+  case $status in
+    0) return 0 ;;
+    2) echo "$name did not start" >&2 ;;
+    *) echo "$name $not_ready" >&2 ;;
+  esac
+  return 1
 }
 
 # Starts Xvfb at 96 dots per inch on a screen of the given size, reachable

@@ -51,15 +51,11 @@ trap 'exit 143' TERM
 # a program is started (app_pid), fails at once if it ends first.
 # Usage: wait_for "what is awaited" COMMAND [ARGUMENTS...]
 wait_for() {
-  local what=$1 tries=$((wait_limit * 10))
+  local what=$1 status=0
   shift
-  until "$@"; do
-    [ -z "$app_pid" ] || running "$app_pid" ||
-      fail "the program ended before $what"
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "no $what within ${wait_limit}s"
-    sleep 0.1
-  done
+  poll_until "$wait_limit" "$app_pid" "$@" || status=$?
+  [ "$status" -ne 2 ] || fail "the program ended before $what"
+  [ "$status" -eq 0 ] || fail "no $what within ${wait_limit}s"
 }
 
 start_display() {
