@@ -63,3 +63,21 @@ start_x_server() {
   DISPLAY=:$(head -n 1 "$folder/display")
   export DISPLAY
 }
+
+# Starts openbox on the X server in DISPLAY, the window manager that frames
+# windows and activates them as a desktop does, and waits until it runs: an
+# EWMH window manager then names its check window on the root. Sets
+# WINDOW_MANAGER_PID and keeps its output in FOLDER/openbox.log. Returns
+# non-zero, with a message, if it does not come up within the given number
+# of seconds; WINDOW_MANAGER_PID is then still set, for the caller to end it.
+# Usage: start_window_manager FOLDER SECONDS
+start_window_manager() {
+  openbox --sm-disable >"$1/openbox.log" 2>&1 &
+  WINDOW_MANAGER_PID=$!
+  await_server "$WINDOW_MANAGER_PID" "$2" "the window manager (openbox)" \
+    "did not come up" xprop_names_window_manager
+}
+
+xprop_names_window_manager() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
