@@ -85,6 +85,7 @@ AboutBox::AboutBox(QString application_title, QString version, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(TwipsToPixels(4665), TwipsToPixels(3420));
   setFont(DialogFace(font(), kDialogPoints));
+  accessibility::TellWhenDialogOpens(this);
   CreateControls();
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <utility>
 
+#include "ui/accessibility/accessibility.h"
+
 namespace brevalon {
 QtMessageService::QtMessageService(QWidget* owner, std::string default_title)
     : owner_(owner), default_title_(std::move(default_title)) {}
@@ -13,6 +15,7 @@ QtMessageService::QtMessageService(QWidget* owner, std::string default_title)
 void QtMessageService::ShowMessage(const std::string& prompt, MessageIcon icon,
                                    const std::optional<std::string>& title) {
   QMessageBox box(owner_);
+  accessibility::TellWhenDialogOpens(&box);
   box.setWindowTitle(QString::fromStdString(title.value_or(default_title_)));
   // The prompts carry material names and typed numbers; none is markup.
   box.setTextFormat(Qt::PlainText);

@@ -29,6 +29,15 @@ QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
+// What the result field's notification says, where AT-SPI reads it; on
+// Windows the announcements are events, heard in the session under Wine.
+#ifdef Q_OS_UNIX
+#define COMPARE_ANNOUNCED(result, expected) \
+  QCOMPARE(Accessible(result)->child(0)->text(QAccessible::Name), expected)
+#else
+#define COMPARE_ANNOUNCED(result, expected)
+#endif
+
 // The names of the controls that label `object` for a screen reader.
 QStringList LabelledBy(QObject* object) {
   QStringList names;
@@ -80,6 +89,8 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void editsReadTheirWholeTextAsOneRun();
   void descriptionsSayWhatTheirTextsLeaveOut();
   void menusAreNamedAsTheirTitlesRead();
+  void focusLandsOnNamedElements_data();
+  void focusLandsOnNamedElements();
   void materialListOpensAsAList();
   void aboutTextsReadAsShown_data();
   void aboutTextsReadAsShown();
@@ -166,8 +177,11 @@ void CalculatorWindowAccessibilityTest::resultIsAStatusReadByItsNumber() {
   QCOMPARE(result->focusPolicy(), Qt::NoFocus);
 
   // Screen readers speak a notification when it shows, wherever the focus
-  // is. The field's says the result, and takes no room on the screen, where
-  // the field itself shows the number.
+  // is. Where AT-SPI reads it, the field's says the result, and takes no
+  // room on the screen, where the field itself shows the number. UI
+  // Automation raises notifications as events of the field (proven under
+  // Wine by check_what_uia_hears), and its tree holds no such element.
+#ifdef Q_OS_UNIX
   QCOMPARE(accessible->childCount(), 1);
   QAccessibleInterface* notification = accessible->child(0);
   QCOMPARE(notification->role(), QAccessible::Notification);
@@ -177,6 +191,9 @@ void CalculatorWindowAccessibilityTest::resultIsAStatusReadByItsNumber() {
   QVERIFY(notification->rect().isEmpty());
   QVERIFY(!notification->state().invisible);
   QVERIFY(!notification->state().focusable);
+#else
+  QCOMPARE(accessible->childCount(), 0);
+#endif
 }
 
 void CalculatorWindowAccessibilityTest::
@@ -203,23 +220,20 @@ void CalculatorWindowAccessibilityTest::
   QCOMPARE(Accessible(Result())->text(QAccessible::Name), Result()->text());
   // A screen reader does not speak the material chosen in the closed list:
   // the announcement of its result names it.
-  QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
-           "Airbag Material, " + Result()->text());
+  COMPARE_ANNOUNCED(Result(), "Airbag Material, " + Result()->text());
 
   fixture_.PressKey(Qt::Key_Up);
   fixture_.PressKey(Qt::Key_Up);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
            testing::kInchesCaption);
   QCOMPARE(Accessible(Result())->text(QAccessible::Name), first_result);
-  QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
-           "ABS, " + first_result);
+  COMPARE_ANNOUNCED(Result(), "ABS, " + first_result);
 
   // A result that follows what the user typed is announced alone.
   fixture_.PressKey(Qt::Key_Tab);
   fixture_.PressKey(Qt::Key_A, Qt::ControlModifier);
   fixture_.TypeText("0.02\r");
-  QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
-           Result()->text());
+  COMPARE_ANNOUNCED(Result(), Result()->text());
 }
 
 // A rejection empties the result once its message has closed, and the
@@ -234,8 +248,7 @@ void CalculatorWindowAccessibilityTest::emptiedResultIsAnnounced() {
            QStringList{testing::ThicknessPrompt("0.002", "1.25")});
   QCOMPARE(Result()->text(), QString());
   QCOMPARE(Accessible(Result())->text(QAccessible::Name), QString());
-  QCOMPARE(Accessible(Result())->child(0)->text(QAccessible::Name),
-           QString("No result"));
+  COMPARE_ANNOUNCED(Result(), QString("No result"));
 }
 
 void CalculatorWindowAccessibilityTest::editsReadTheirWholeTextAsOneRun_data() {
@@ -295,6 +308,46 @@ void CalculatorWindowAccessibilityTest::
   QCOMPARE(Accessible(thickness)->text(QAccessible::Description),
            QString("Type in the desired material thickness value, then press "
                    "Enter."));
+}
+
+void CalculatorWindowAccessibilityTest::focusLandsOnNamedElements_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("material") << "cboMaterial"
+                            << "Material Type";
+  QTest::newRow("thickness") << "txtThickness" << testing::kInchesCaption;
+  QTest::newRow("power") << "cboPower"
+                         << "Laser Power (Watts)";
+  QTest::newRow("About box's OK") << "cmdOK"
+                                  << "OK";
+}
+
+// Qt's UI Automation bridge puts the focus on the focused control's own
+// focused child where it has children: for the power box, on its edit. A
+// screen reader names the focus by that element, so it carries the
+// caption. (Desktops that read through AT-SPI meet the box itself.)
+void CalculatorWindowAccessibilityTest::focusLandsOnNamedElements() {
+#ifndef Q_OS_WIN
+  QSKIP("UI Automation is read on Windows only");
+#endif
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  if (control != "cmdOK") fixture_.PassGreeting();
+  QWidget* window = control == "cmdOK" ? static_cast<QWidget*>(fixture_.About())
+                                       : fixture_.Calculator();
+  auto* widget = window->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  widget->setFocus(Qt::TabFocusReason);
+  QVERIFY(QTest::qWaitFor([widget] { return widget->hasFocus(); }));
+
+  QAccessibleInterface* focused = Accessible(
+      QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                             : widget);
+  if (focused->childCount() > 0 && focused->focusChild() != nullptr) {
+    focused = focused->focusChild();
+  }
+  QVERIFY(focused->state().focused);
+  QCOMPARE(focused->text(QAccessible::Name), name);
 }
 
 // Each menu reads as its title shows, without the access key's mark, which

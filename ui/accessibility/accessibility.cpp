@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,11 +11,17 @@
 #include <QString>
 #include <QVariant>
 
-#include "ui/accessibility/accessible_introduction.h"
 #include "ui/accessibility/choice_accessible.h"
 #include "ui/accessibility/label_accessible.h"
 #include "ui/accessibility/line_edit_accessible.h"
+#ifdef Q_OS_UNIX
+#include "ui/accessibility/accessible_introduction.h"
 #include "ui/accessibility/menu_announcement.h"
+#endif
+#ifdef Q_OS_WIN
+#include "ui/accessibility/bare_choice_filter_win.h"
+#include "ui/accessibility/window_opening_win.h"
+#endif
 
 namespace brevalon::accessibility {
 namespace {
@@ -93,6 +100,9 @@ void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty) {
 void ReadChoiceAsText(QComboBox* box) {
   Mark(box, Reading::kChoice);
   ChoiceAccessible::TellChoicesAsText(box);
+#ifdef Q_OS_WIN
+  FilterBareChoiceAnnouncements();
+#endif
 }
 
 // A line edit that a combo box makes for itself has told assistive
@@ -115,12 +125,30 @@ void NameMenusAfterTitles(QMenuBar* bar) {
     menu->setAccessibleName(WithoutAccessKeyMark(menu->title()));
 #ifdef Q_OS_UNIX
     new MenuAnnouncement(menu);
+#elif defined(Q_OS_WIN)
+    new WindowOpening(menu);
 #endif
   }
 }
 
+// Qt's AT-SPI bridge tells of a dialog as it shows; its UI Automation bridge
+// does not.
+void TellWhenDialogOpens(QDialog* dialog) {
+#ifdef Q_OS_WIN
+  new WindowOpening(dialog);
+#else
+  Q_UNUSED(dialog);
+#endif
+}
+
+// The AT-SPI bridge's gap; UI Automation asks for what a control is each
+// time a client wants to know.
 void IntroduceControlsOnEachShow(QWidget* window) {
+#ifdef Q_OS_UNIX
   new AccessibleIntroduction(window);
+#else
+  Q_UNUSED(window);
+#endif
 }
 
 void AnnounceNewText(QLabel* label, const QString& before,

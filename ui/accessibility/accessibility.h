@@ -2,6 +2,7 @@
 #define BREVALON_UI_ACCESSIBILITY_ACCESSIBILITY_H_
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -25,15 +26,19 @@ void ReadLabelAsText(QLabel* label);
 // and its emptying as `said_when_empty`.
 void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty);
 // A drop-down list whose text cannot be typed in, read with its chosen item
-// as its text; each new choice is told as a change of that text.
+// as its text; each new choice is told as a change of that text, which
+// screen readers do not speak on their own: where the user should hear of a
+// choice, the news it leads to says it (AnnounceNewText's `cause`).
 void ReadChoiceAsText(QComboBox* box);
 // A line edit read with its whole text as one run of text attributes, so
 // that a screen reader speaks the whole value as the box takes the focus.
 void ReadLineEditWhole(QLineEdit* edit);
 // Names each menu of the menu bar as its title reads, without the access
-// key's mark, and, on the desktops that read through AT-SPI, has it
-// announced by that name as it opens. Call it once the menus are added.
+// key's mark, and has it announced by that name as it opens. Call it once
+// the menus are added.
 void NameMenusAfterTitles(QMenuBar* bar);
+// Has screen readers told that the dialog opens, each time it shows.
+void TellWhenDialogOpens(QDialog* dialog);
 // Has screen readers meet the window's controls afresh each time it shows.
 void IntroduceControlsOnEachShow(QWidget* window);
 

@@ -18,10 +18,12 @@ constexpr char kSaidWhenEmptyProperty[] = "brevalonSaidWhenEmpty";
 
 LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
     : ReadOnlyTextAccessible(label, role) {
+#ifdef Q_OS_UNIX
   if (role == QAccessible::StatusBar) {
     notification_ = new Notification(label);
     notification_id_ = QAccessible::registerAccessibleInterface(notification_);
   }
+#endif
 }
 
 // Qt's registry deletes an accessible along with the object it stands for;
@@ -50,21 +52,31 @@ void LabelAccessible::AnnounceNewText(QLabel* label, const QString& before,
   if (accessible != nullptr) accessible->TellNews(cause);
 }
 
-// The notification says what the status shows, or what its emptiness means,
-// after what led to it, if that is not what the user just did in plain
-// sight: "Rubber, 1,940" for a material chosen in the closed list, which a
-// screen reader does not speak. It is news only where the user can see the
-// status, not while the window is set up out of sight. An emptied status is
-// announced too: a rejected input empties it once its message has closed,
-// and the user would otherwise not learn that the result is gone.
+// A status tells what it shows, or what its emptiness means, after what led
+// to it, if that is not what the user just did in plain sight: "Rubber,
+// 1,940" for a material chosen in the closed list, which a screen reader
+// does not speak. It is news only where the user can see the status, not
+// while the window is set up out of sight. An emptied status is announced
+// too: a rejected input empties it once its message has closed, and the user
+// would otherwise not learn that the result is gone.
 void LabelAccessible::TellNews(const QString& cause) const {
-  if (notification_ == nullptr) return;
+  if (role() != QAccessible::StatusBar) return;
   QString news = Label()->text().isEmpty()
                      ? Label()->property(kSaidWhenEmptyProperty).toString()
                      : Shown();
   if (!cause.isEmpty() && !news.isEmpty()) news = cause + ", " + news;
+#ifdef Q_OS_UNIX
   notification_->Tell(news);
   if (!news.isEmpty() && Label()->isVisible()) notification_->Announce();
+#else
+  // Qt's UI Automation bridge raises a text value change as a notification,
+  // which screen readers speak wherever the focus is; the status's own text
+  // changes are spoken only in terminals.
+  if (!news.isEmpty() && Label()->isVisible()) {
+    QAccessibleValueChangeEvent announced(Label(), news);
+    QAccessible::updateAccessibility(&announced);
+  }
+#endif
 }
 
 QLabel* LabelAccessible::Label() const {

@@ -21,7 +21,9 @@ class Notification;
 // and its text can be read by character, word and shown line, where it is
 // painted. Qt's own label offers the name alone, which a screen reader's
 // review of the window passes over, and keeps lone carriage returns in it.
-// A label read as a status bar tells its news through a notification.
+// A label read as a status bar tells its news through a notification: a
+// child of its own where AT-SPI reads it, a UI Automation notification event
+// on Windows, which has no such element.
 class LabelAccessible : public ReadOnlyTextAccessible {
  public:
   LabelAccessible(QLabel* label, QAccessible::Role role);
@@ -58,14 +60,15 @@ class LabelAccessible : public ReadOnlyTextAccessible {
 
  private:
   QLabel* Label() const;
-  // Has the status's notification tell its new text, after `cause`;
-  // nothing for other labels.
+  // Has the status announce its new text, after `cause`; nothing for other
+  // labels.
   void TellNews(const QString& cause) const;
   // The shown line `index` lines away from the one holding `offset`.
   QString LineNear(int offset, int index, int* start, int* end) const;
 
   // A status's notification, owned through Qt's registry of accessibles,
-  // which hands it out by `notification_id_`; none for other labels.
+  // which hands it out by `notification_id_`; none for other labels, nor on
+  // Windows.
   Notification* notification_ = nullptr;
   QAccessible::Id notification_id_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/accessibility/line_edit_accessible.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QString>
@@ -44,6 +45,16 @@ QString LineEditAccessible::text(QAccessible::Text type) const {
   QString text;
   if (type == QAccessible::Value) text = Edit()->displayText();
   if (text.isEmpty()) text = QAccessibleWidget::text(type);
+#ifdef Q_OS_WIN
+  // Qt's UI Automation bridge puts the focus of an editable combo box on
+  // its edit, which has no caption of its own: a screen reader would meet
+  // an edit without a name. The box's name is the edit's there.
+  if (text.isEmpty() && type == QAccessible::Name) {
+    if (const auto* box = qobject_cast<const QComboBox*>(Edit()->parent())) {
+      text = box->accessibleName();
+    }
+  }
+#endif
   if (text.isEmpty() && type == QAccessible::Description) {
     text = Edit()->placeholderText();
   }
