@@ -78,16 +78,6 @@ void Mark(QWidget* widget, Reading reading) {
   widget->setProperty(kReadingProperty, static_cast<int>(reading));
 }
 
-// A title as the menu bar shows it: "&Help" reads "Help", "&&" reads "&".
-QString WithoutAccessKeyMark(const QString& title) {
-  QString shown;
-  for (qsizetype i = 0; i < title.size(); ++i) {
-    if (title[i] == '&' && i + 1 < title.size()) ++i;
-    shown += title[i];
-  }
-  return shown;
-}
-
 }  // namespace
 
 void ReadLabelAsText(QLabel* label) { Mark(label, Reading::kText); }
@@ -122,7 +112,9 @@ void NameMenusAfterTitles(QMenuBar* bar) {
   for (const QAction* action : bar->actions()) {
     QMenu* menu = action->menu();
     if (menu == nullptr) continue;
-    menu->setAccessibleName(WithoutAccessKeyMark(menu->title()));
+    // The text a toolbar would show for it: the title without the access
+    // key's mark ("&Help" reads "Help", "&&" reads "&").
+    menu->setAccessibleName(action->iconText());
 #ifdef Q_OS_UNIX
     new MenuAnnouncement(menu);
 #elif defined(Q_OS_WIN)
