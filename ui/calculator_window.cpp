@@ -21,6 +21,7 @@
 #include "engine/speed_calculation.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/background_picture.h"
+#include "ui/result_forwarding_view.h"
 #include "ui/sorted_combo_box.h"
 #include "ui/twips.h"
 
@@ -319,9 +320,14 @@ void CalculatorWindow::SetThicknessText(const std::string& text) {
 }
 
 void CalculatorWindow::SetResultText(const std::string& text) {
+  ShowResult(text, {});
+}
+
+void CalculatorWindow::ShowResult(const std::string& text,
+                                  const QString& cause) {
   const QString before = result_field_->text();
   result_field_->setText(QString::fromUtf8(text));
-  accessibility::AnnounceNewText(result_field_, before, result_cause_);
+  accessibility::AnnounceNewText(result_field_, before, cause);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -405,9 +411,7 @@ void CalculatorWindow::cboMaterial_Click() {
   // Screen readers do not speak a material chosen in the closed list, by
   // key, letter or wheel: the result it leads to is announced with it, also
   // after a choice in the open list, which they spoke as it was made.
-  result_cause_ = material_list_->currentText();
-  CalcSpeed();
-  result_cause_.clear();
+  CalcSpeed(material_list_->currentText());
 }
 
 // Only the materials cut above the common ceiling keep a higher power.
@@ -425,8 +429,11 @@ void CalculatorWindow::mnuFileExit_Click() { emit ExitAskedFor(); }
 
 void CalculatorWindow::mnuHelpAbout_Click() { emit AboutAskedFor(); }
 
-void CalculatorWindow::CalcSpeed() {
-  brevalon::CalcSpeed(*this, saved_, messages_, formats_);
+void CalculatorWindow::CalcSpeed(const QString& cause) {
+  ResultForwardingView view(*this, [this, &cause](const std::string& text) {
+    ShowResult(text, cause);
+  });
+  brevalon::CalcSpeed(view, saved_, messages_, formats_);
 }
 
 void CalculatorWindow::ChooseMaterial(const QString& name) {

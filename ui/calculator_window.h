@@ -92,7 +92,10 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
                        bool chosen_in_list);
   bool IsInput(const QObject* watched) const;
   bool IsList(const QWidget* widget) const;
-  void CalcSpeed();
+  // Runs the calculation; its result is announced after `cause`, what the
+  // user did that screen readers did not say, where there is one.
+  void CalcSpeed(const QString& cause = {});
+  void ShowResult(const std::string& text, const QString& cause);
   void ChooseMaterial(const QString& name);
   void SetThicknessCaption(const QString& caption);
   void SetPowerText(const QString& text);
@@ -114,9 +117,6 @@ class CalculatorWindow : public QMainWindow, public CalculatorView {
   QMenu* help_menu_ = nullptr;
   QAction* about_item_ = nullptr;
 
-  // What led to the result being calculated, where screen readers have
-  // not said it; announced along with the result.
-  QString result_cause_;
   bool key_preview_ = false;
   // Set while the Enter that chose an item in an open list is on its way
   // to the list's box.
