@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/accessibility/label_text_layout.h"
+#include "ui/text_layout/label_text_layout.h"
 
 namespace brevalon {
 
@@ -15,7 +15,7 @@ WrappingLabel::WrappingLabel(QWidget* parent) : QLabel(parent) {
 void WrappingLabel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   drawFrame(&painter);
-  accessibility::LabelTextLayout(*this).Draw(painter);
+  LabelTextLayout(*this).Draw(painter);
 }
 
 }  // namespace brevalon

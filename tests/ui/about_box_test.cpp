@@ -16,8 +16,8 @@
 #include "tests/ui/support/window_activation.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tests/ui/support/window_texts.h"
-#include "ui/accessibility/label_text_layout.h"
 #include "ui/calculator_window.h"
+#include "ui/text_layout/label_text_layout.h"
 #include "ui/wrapping_label.h"
 
 namespace brevalon {
@@ -231,8 +231,7 @@ void AboutBoxTest::texts() {
 void AboutBoxTest::everyWordIsShown() {
   for (const char* name : {"lblTitle", "lblVersion", "lblDescription"}) {
     auto* label = fixture_.About()->findChild<QLabel*>(name);
-    const QString words =
-        accessibility::LabelTextLayout::ShownText(label->text()).trimmed();
+    const QString words = LabelTextLayout::ShownText(label->text()).trimmed();
     const QRect needed = label->fontMetrics().boundingRect(
         label->contentsRect(), Qt::TextWordWrap, words);
     QVERIFY2(needed.height() <= label->contentsRect().height(), name);

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVariant>
 
-#include "ui/accessibility/label_text_layout.h"
 #include "ui/accessibility/notification.h"
+#include "ui/text_layout/label_text_layout.h"
 
 namespace brevalon::accessibility {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef BREVALON_UI_ACCESSIBILITY_LABEL_TEXT_LAYOUT_H_
-#define BREVALON_UI_ACCESSIBILITY_LABEL_TEXT_LAYOUT_H_
+#ifndef BREVALON_UI_TEXT_LAYOUT_LABEL_TEXT_LAYOUT_H_
+#define BREVALON_UI_TEXT_LAYOUT_LABEL_TEXT_LAYOUT_H_
 
 #include <QList>
 #include <QPointF>
@@ -11,7 +11,7 @@
 class QLabel;
 class QPainter;
 
-namespace brevalon::accessibility {
+namespace brevalon {
 
 // A plain-text label's lines: which characters each line holds and where it
 // lies. A label that paints itself through it shows exactly what a screen
@@ -68,6 +68,6 @@ class LabelTextLayout {
   qreal shown_height_ = 0;
 };
 
-}  // namespace brevalon::accessibility
+}  // namespace brevalon
 
-#endif  // BREVALON_UI_ACCESSIBILITY_LABEL_TEXT_LAYOUT_H_
+#endif  // BREVALON_UI_TEXT_LAYOUT_LABEL_TEXT_LAYOUT_H_

@@ -1,4 +1,4 @@
-#include "ui/accessibility/label_text_layout.h"
+#include "ui/text_layout/label_text_layout.h"
 
 #include <QChar>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brevalon::accessibility {
+namespace brevalon {
 namespace {
 
 // How wide an unwrapped line may grow: wider than any screen.
@@ -166,4 +166,4 @@ void LabelTextLayout::Draw(QPainter& painter) const {
   painter.restore();
 }
 
-}  // namespace brevalon::accessibility
+}  // namespace brevalon
