@@ -186,8 +186,9 @@ class WindowsProgram:
     """The program, the client and Wine in the session's prefix; every
     process of the prefix is ended when it closes."""
 
-    def __init__(self, settings, log):
+    def __init__(self, settings, log, output):
         self.settings = settings
+        self.output = output
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("QT_", "LC_", "WINE"))}
         # The program's windows speak US English ("4,811"): Wine gives the
@@ -230,10 +231,16 @@ class WindowsProgram:
         shutil.copyfile(self.settings["wine_copy"],
                         os.path.join(system, "wineuiacore.dll"))
 
-    def start(self, output):
-        self.program = subprocess.Popen(
-            ["wine", self.settings["program"]], env=self.env, stdout=output,
-            stderr=subprocess.STDOUT)
+    def start(self):
+        with open(self.output, "w") as output:
+            self.program = subprocess.Popen(
+                ["wine", self.settings["program"]], env=self.env,
+                stdout=output, stderr=subprocess.STDOUT)
+
+    def said(self):
+        """What the program and Wine wrote to the output so far."""
+        with open(self.output, errors="replace") as output:
+            return output.read()
 
     def ask_for_elements(self, title):
         """Runs the client on the shown window with that title."""
@@ -269,10 +276,11 @@ def ask_for_tree(program, xdotool, recording, title, limit=WAIT_LIMIT):
         program.ask_for_elements(title)
         recording.settle()
     else:
-        print(f"the window \"{title}\" is not shown; no tree asked for")
+        print(f"the window \"{title}\" is not shown; no tree asked for; "
+              f"the program's output:\n{program.said()}")
 
 
-def listen(program, xdotool, recording, output):
+def listen(program, xdotool, recording):
     """Runs SESSION; returns what the program raised after each step."""
     heard = []
     for number, step in enumerate(SESSION, 1):
@@ -280,7 +288,7 @@ def listen(program, xdotool, recording, output):
             press(xdotool, step)
             recording.settle()
         else:
-            program.start(output)
+            program.start()
             ask_for_tree(program, xdotool, recording, TREES[number],
                          START_LIMIT)
         if step.keys and number in TREES:
@@ -321,13 +329,13 @@ def record(settings_path, transcript):
         os.remove(log)
     recording = Recording(log)
     with prefix_lock(settings["prefix"]), \
-            PrivateDesktop(found["Xvfb"], None, None) as desktop, \
-            WindowsProgram(settings, log) as program:
+            PrivateDesktop(found["Xvfb"], None, None) as desktop:
         desktop.start_x_server()
         desktop.start_window_manager(found["openbox"])
-        program.prepare_prefix()
-        with open(desktop.path("program.log"), "w") as output:
-            heard = listen(program, found["xdotool"], recording, output)
+        with WindowsProgram(settings, log, desktop.path("program.log")) \
+                as program:
+            program.prepare_prefix()
+            heard = listen(program, found["xdotool"], recording)
     write_transcript(transcript, heard)
     return heard
 
@@ -391,7 +399,7 @@ def reactions(reader, heard):
 INTRO = (
     "One session with the real Windows program under Wine, typed with real "
     "keys (xdotool) on a virtual X server: the steps of the Orca session "
-    "(screen-reader-session.md). Wine's own UI Automation core tells a "
+    "([screen-reader-session.md](screen-reader-session.md)). Wine's own UI Automation core tells a "
     "program that no screen reader listens, so the session puts a stand-in "
     "for it into its Wine prefix (the recorder, "
     "tests/accessibility/windows/): it answers that a client listens and "
@@ -420,17 +428,17 @@ RULES = [
 
 
 def tree_section(heard):
-    lines = ["", "## The trees the program handed out", ""] + textwrap.wrap(
+    lines = ["", "## The trees the program handed out", ""] + wrapped(
         "Each element a line, indented by its depth: control type, name, "
         "place and size on the screen (zero-size where it has no area), "
         "and whether it has the keyboard focus (focused), can take it "
-        "(focusable) and is a dialog (dialog).", 76)
+        "(focusable) and is a dialog (dialog).")
     for number, each in enumerate(heard, 1):
         for tree in each.trees:
             lines += ["", f"### Step {number}: {spoken(tree.title)}", "",
                       "```text"]
             lines += [
-                "  " * element.depth + f"{element.type} "
+                "  " * (element.depth - 1) + f"{element.type} "
                 + json.dumps(element.name, ensure_ascii=False)
                 + "".join(" " + state for state in element.states)
                 for element in tree.elements]
@@ -438,13 +446,17 @@ def tree_section(heard):
     return lines
 
 
+def wrapped(text, **options):
+    return textwrap.wrap(text, 76, break_on_hyphens=False,
+                         break_long_words=False, **options)
+
+
 def write_transcript(path, heard):
     lines = ["# What the program tells UI Automation on Windows", ""]
-    lines += textwrap.wrap(INTRO, 76) + ["", "The rules of the last column:",
+    lines += wrapped(INTRO) + ["", "The rules of the last column:",
                                          ""]
     for rule in RULES:
-        lines += textwrap.wrap(rule, 76, initial_indent="- ",
-                               subsequent_indent="  ")
+        lines += wrapped(rule, initial_indent="- ", subsequent_indent="  ")
     lines += ["", "| # | The user | Keys | The program raises "
               "| A UIA screen reader |", "|---|---|---|---|---|"]
     reader = Reader()
