@@ -38,11 +38,13 @@ import time
 from dataclasses import dataclass, field
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The Orca session's steps and the private desktop live one folder up.
 sys.path.insert(0, os.path.dirname(HERE))
 
-from listen_with_orca import SESSION, SKIPPED, cell, key_names, press  # noqa: E402
-from private_desktop import (WAIT_LIMIT, PrivateDesktop, Skip,  # noqa: E402
-                             system_tool)
+from listen_with_orca import (  # noqa: E402
+    SESSION, SKIPPED, cell, key_names, press)
+from private_desktop import (  # noqa: E402
+    WAIT_LIMIT, PrivateDesktop, Skip, system_tool)
 
 WINE_SCRIPTS = os.path.join(HERE, "..", "..", "..", "scripts", "lib",
                             "wine.sh")
@@ -398,10 +400,10 @@ def reactions(reader, heard):
 
 INTRO = (
     "One session with the real Windows program under Wine, typed with real "
-    "keys (xdotool) on a virtual X server: the steps of the Orca session "
-    "([screen-reader-session.md](screen-reader-session.md)). Wine's own UI Automation core tells a "
-    "program that no screen reader listens, so the session puts a stand-in "
-    "for it into its Wine prefix (the recorder, "
+    "keys (xdotool) on a virtual X server: the steps of the [Orca "
+    "session](screen-reader-session.md). Wine's own UI Automation core "
+    "tells a program that no screen reader listens, so the session puts a "
+    "stand-in for it into its Wine prefix (the recorder, "
     "tests/accessibility/windows/): it answers that a client listens and "
     "writes down each event the program raises, with the element it raises "
     "it on. A small client asks a window for its elements as a screen "
