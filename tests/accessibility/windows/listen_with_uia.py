@@ -15,7 +15,7 @@ waits until the recorder has been quiet for a moment and keeps what the
 step raised; after the steps of TREES it asks that window for its elements
 too. It writes TRANSCRIPT, a Markdown table with what a UI Automation
 screen reader does with the events by fixed rules, followed by the trees,
-and keeps the recorder's log beside it (TRANSCRIPT.log).
+and keeps the recorder's log beside SETTINGS (uia-session.log).
 
 Usage: listen_with_uia.py SETTINGS TRANSCRIPT
 SETTINGS is the build's uia-session.json: the program, the recorder, the
@@ -320,13 +320,14 @@ def tools():
 
 
 def record(settings_path, transcript):
-    """Runs the session and writes its transcript and the recorder's log
-    beside it; returns what was raised after each step. Skip where a tool
-    is missing."""
+    """Runs the session and writes its transcript, and the recorder's log
+    beside the settings; returns what was raised after each step. Skip
+    where a tool is missing."""
     found = tools()
     with open(settings_path, encoding="utf-8") as settings_file:
         settings = json.load(settings_file)
-    log = transcript + ".log"
+    log = os.path.join(os.path.dirname(os.path.abspath(settings_path)),
+                       "uia-session.log")
     with contextlib.suppress(FileNotFoundError):
         os.remove(log)
     recording = Recording(log)
