@@ -188,8 +188,9 @@ class WindowsProgram:
     """The program, the client and Wine in the session's prefix; every
     process of the prefix is ended when it closes."""
 
-    def __init__(self, settings, log, output):
+    def __init__(self, settings, tools, log, output):
         self.settings = settings
+        self.wine, self.wineserver = tools["wine"], tools["wineserver"]
         self.output = output
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("QT_", "LC_", "WINE"))}
@@ -208,10 +209,10 @@ class WindowsProgram:
         return self
 
     def __exit__(self, *exc):
-        subprocess.run(["wineserver", "-k"], env=self.env,
+        subprocess.run([self.wineserver, "-k"], env=self.env,
                        stderr=subprocess.DEVNULL, check=False)
         with contextlib.suppress(subprocess.TimeoutExpired):
-            subprocess.run(["wineserver", "-w"], env=self.env,
+            subprocess.run([self.wineserver, "-w"], env=self.env,
                            timeout=WAIT_LIMIT, check=False)
         if self.program is not None and self.program.poll() is None:
             self.program.kill()
@@ -236,7 +237,7 @@ class WindowsProgram:
     def start(self):
         with open(self.output, "w") as output:
             self.program = subprocess.Popen(
-                ["wine", self.settings["program"]], env=self.env,
+                [self.wine, self.settings["program"]], env=self.env,
                 stdout=output, stderr=subprocess.STDOUT)
 
     def said(self):
@@ -246,7 +247,7 @@ class WindowsProgram:
 
     def ask_for_elements(self, title):
         """Runs the client on the shown window with that title."""
-        answer = subprocess.run(["wine", self.settings["client"], title],
+        answer = subprocess.run([self.wine, self.settings["client"], title],
                                 env=self.env, timeout=2 * WAIT_LIMIT,
                                 check=False)
         if answer.returncode != 0:
@@ -328,15 +329,15 @@ def record(settings_path, transcript):
         settings = json.load(settings_file)
     log = os.path.join(os.path.dirname(os.path.abspath(settings_path)),
                        "uia-session.log")
-    with contextlib.suppress(FileNotFoundError):
-        os.remove(log)
     recording = Recording(log)
     with prefix_lock(settings["prefix"]), \
             PrivateDesktop(found["Xvfb"], None, None) as desktop:
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(log)
         desktop.start_x_server()
         desktop.start_window_manager(found["openbox"])
-        with WindowsProgram(settings, log, desktop.path("program.log")) \
-                as program:
+        with WindowsProgram(settings, found, log,
+                            desktop.path("program.log")) as program:
             program.prepare_prefix()
             heard = listen(program, found["xdotool"], recording)
     write_transcript(transcript, heard)
