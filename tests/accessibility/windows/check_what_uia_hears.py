@@ -21,7 +21,8 @@ RANGE_TEXT = ("Please enter a thickness value in the range of 0.002 to 1.25 "
 # By step number (as in the transcript): what the program must tell UI
 # Automation after it.
 #   ("dialog", TITLE, TEXTS): a tree of a dialog named TITLE whose elements'
-#       names hold each of TEXTS, with the focus on the button "OK";
+#       names hold each of TEXTS, with the keyboard focus on the button "OK"
+#       (and on no other element that can take it);
 #   ("focus", NAME): a focus change to an element named NAME;
 #   ("notifications", TEXTS): exactly these notifications, in this order.
 EXPECTED = [
@@ -51,8 +52,10 @@ def dialog_faults(heard, title, texts):
     names = [each.name for each in trees[-1].elements]
     faults += [f'no element of "{title}" reads "{text}"' for text in texts
                if not any(text in name for name in names)]
+    # The keyboard focus is where the user types: on an element that can
+    # take it. A container around it may report the focus as well.
     focused = [f'{each.type} "{each.name}"' for each in elements
-               if each.has("focused")]
+               if each.has("focused") and each.has("focusable")]
     if focused != ['Button "OK"']:
         faults.append(f'the focus in "{title}" is on {focused or "nothing"}, '
                       f'not on the button "OK"')
