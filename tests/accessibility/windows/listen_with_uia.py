@@ -395,8 +395,22 @@ def raised(heard):
     return "<br>".join(lines) or "(nothing)"
 
 
+def meets(tree):
+    """What the reader says of a window it asks for its elements: the
+    window's name and type, then the element with the keyboard focus."""
+    window, *elements = tree.elements
+    kind = "dialog" if window.has("dialog") else type_words(window.type)
+    said = ["says " + spoken(f"{window.name} {kind}")]
+    said += ["says " + spoken(f"{each.name} {type_words(each.type)}".strip())
+             for each in elements
+             if each.has("focused") and each.has("focusable")]
+    return said
+
+
 def reactions(reader, heard):
     said = [each for each in map(reader.react, heard.events) if each]
+    for tree in heard.trees:
+        said += meets(tree)
     return "; ".join(said) or "(nothing)"
 
 
@@ -424,6 +438,10 @@ RULES = [
     "was saying.",
     "A focus change: it speaks the focused element's name and type.",
     "A window opened: it announces the window by its name.",
+    "A window that comes to the front, which Windows itself tells the "
+    "reader of: the reader asks it for its elements (the session's client "
+    "does so for the About box and the message) and speaks the window's "
+    "name and type, then the focused element's.",
     "A change of the name or the value of the element with the focus: it "
     "speaks the new text.",
     "Any other change of a property or of text, a selection, a window "
