@@ -49,7 +49,7 @@ from private_desktop import (  # noqa: E402
 WINE_SCRIPTS = os.path.join(HERE, "..", "..", "..", "scripts", "lib",
                             "wine.sh")
 # Seconds the recorder stays quiet before a step counts as done.
-QUIET = 1.5
+QUIET = 2.0
 # Seconds Wine may take to start the program on a busy machine.
 START_LIMIT = 90
 # The windows asked for their elements, by the number of the step after
@@ -359,6 +359,11 @@ def spoken(text):
     return f"“{cell(text)}”"
 
 
+def name_and_type(element):
+    """An element as a reader names it: "Material Type combo box"."""
+    return spoken(f"{element.name} {type_words(element.type)}".strip())
+
+
 class Reader:
     """A UI Automation screen reader's fixed rules, applied to the events
     in the order they were raised; it remembers where the focus is."""
@@ -376,8 +381,7 @@ class Reader:
             return cut + spoken(text)
         if event.kind == "event" and event.what == "FocusChanged":
             self.focus = (element.type, element.name)
-            return "says " + spoken(
-                f"{element.name} {type_words(element.type)}".strip())
+            return "says " + name_and_type(element)
         if event.kind == "event" and event.what == "WindowOpened":
             return "announces the window " + spoken(element.name)
         if event.kind == "property" and \
@@ -401,8 +405,7 @@ def meets(tree):
     window, *elements = tree.elements
     kind = "dialog" if window.has("dialog") else type_words(window.type)
     said = ["says " + spoken(f"{window.name} {kind}")]
-    said += ["says " + spoken(f"{each.name} {type_words(each.type)}".strip())
-             for each in elements
+    said += ["says " + name_and_type(each) for each in elements
              if each.has("focused") and each.has("focusable")]
     return said
 
