@@ -391,6 +391,20 @@ class Reader:
                 return "says " + spoken(json.loads(value))
         return None
 
+    def meet(self, tree):
+        """What the reader says of a window it asks for its elements: the
+        window's name and type, then the element with the keyboard focus,
+        unless the focus was there already."""
+        window, *elements = tree.elements
+        kind = "dialog" if window.has("dialog") else type_words(window.type)
+        said = ["says " + spoken(f"{window.name} {kind}")]
+        for each in elements:
+            if each.has("focused") and each.has("focusable") and \
+                    (each.type, each.name) != self.focus:
+                self.focus = (each.type, each.name)
+                said.append("says " + name_and_type(each))
+        return said
+
 
 def raised(heard):
     lines = [f"`{cell(event.line)}`" for event in heard.events]
@@ -399,21 +413,10 @@ def raised(heard):
     return "<br>".join(lines) or "(nothing)"
 
 
-def meets(tree):
-    """What the reader says of a window it asks for its elements: the
-    window's name and type, then the element with the keyboard focus."""
-    window, *elements = tree.elements
-    kind = "dialog" if window.has("dialog") else type_words(window.type)
-    said = ["says " + spoken(f"{window.name} {kind}")]
-    said += ["says " + name_and_type(each) for each in elements
-             if each.has("focused") and each.has("focusable")]
-    return said
-
-
 def reactions(reader, heard):
     said = [each for each in map(reader.react, heard.events) if each]
     for tree in heard.trees:
-        said += meets(tree)
+        said += reader.meet(tree)
     return "; ".join(said) or "(nothing)"
 
 
@@ -444,7 +447,8 @@ RULES = [
     "A window that comes to the front, which Windows itself tells the "
     "reader of: the reader asks it for its elements (the session's client "
     "does so for the About box and the message) and speaks the window's "
-    "name and type, then the focused element's.",
+    "name and type, then the focused element's unless it spoke that "
+    "element last.",
     "A change of the name or the value of the element with the focus: it "
     "speaks the new text.",
     "Any other change of a property or of text, a selection, a window "
