@@ -447,8 +447,8 @@ RULES = [
     "A window that comes to the front, which Windows itself tells the "
     "reader of: the reader asks it for its elements (the session's client "
     "does so for the About box and the message) and speaks the window's "
-    "name and type, then the focused element's unless it spoke that "
-    "element last.",
+    "name and type, then the focused element's unless the focus was "
+    "there already.",
     "A change of the name or the value of the element with the focus: it "
     "speaks the new text.",
     "Any other change of a property or of text, a selection, a window "
