@@ -1,0 +1,139 @@
+"""Checks what the program tells UI Automation: runs the session of
+listen_with_uia.py with the real Windows program under Wine, which writes
+its transcript, then checks what the program raised after the steps of
+EXPECTED, and throughout the session that no tree holds a zero-size Custom
+element and that no notification cuts off another raised in the same step.
+
+Usage: check_what_uia_hears.py SETTINGS TRANSCRIPT
+
+Exits 0 when every expectation holds, 1 otherwise, and 77 (skipped) only
+where Wine, the X server, openbox or xdotool is missing.
+"""
+
+import sys
+
+import listen_with_uia
+
+VERSION_TEXT = "Version 1.1.1"
+RANGE_TEXT = ("Please enter a thickness value in the range of 0.002 to 1.25 "
+              "inches.")
+
+# By step number (as in the transcript): what the program must tell UI
+# Automation after it.
+#   ("dialog", TITLE, TEXTS): a tree of a dialog named TITLE whose elements'
+#       names hold each of TEXTS, with the keyboard focus on the button "OK"
+#       (and on no other element that can take it);
+#   ("focus", NAME): a focus change to an element named NAME;
+#   ("notifications", TEXTS): exactly these notifications, in this order.
+EXPECTED = [
+    (1, "dialog", "About Brevalon", [VERSION_TEXT]),
+    (2, "focus", "Laser Power (Watts)"),
+    (4, "notifications", ["Acrylic, 8,286"]),
+    (5, "notifications", ["Airbag Material, 1,872"]),
+    (8, "notifications", ["Acrylic, 8,286"]),
+    (9, "notifications", ["ABS, 4,811"]),
+    (11, "notifications", ["1,887"]),
+    (12, "focus", "Laser Power (Watts)"),
+    (14, "dialog", "Brevalon", [RANGE_TEXT]),
+    (15, "notifications", ["No result"]),
+]
+
+
+def dialog_faults(heard, title, texts):
+    trees = [tree for tree in heard.trees if tree.title == title]
+    if not trees:
+        return [f'no tree of "{title}" was handed out']
+    root, *elements = trees[-1].elements
+    faults = []
+    if root.name != title or not root.has("dialog"):
+        faults.append(f'the tree\'s root is {root.type} "{root.name}" '
+                      f'{" ".join(root.states)}, not a dialog named '
+                      f'"{title}"')
+    names = [each.name for each in trees[-1].elements]
+    faults += [f'no element of "{title}" reads "{text}"' for text in texts
+               if not any(text in name for name in names)]
+    # The keyboard focus is where the user types: on an element that can
+    # take it. A container around it may report the focus as well.
+    focused = [f'{each.type} "{each.name}"' for each in elements
+               if each.has("focused") and each.has("focusable")]
+    if focused != ['Button "OK"']:
+        faults.append(f'the focus in "{title}" is on {focused or "nothing"}, '
+                      f'not on the button "OK"')
+    return faults
+
+
+def focus_faults(heard, name):
+    focused = [event.element for event in heard.events
+               if event.kind == "event" and event.what == "FocusChanged"]
+    if any(each.name == name for each in focused):
+        return []
+    words = [f'{each.type} "{each.name}"' for each in focused]
+    return [f'no focus change to "{name}"; focus changes: {words or "none"}']
+
+
+def notifications(heard):
+    return [each for each in map(listen_with_uia.Event.notification,
+                                 heard.events) if each]
+
+
+def notification_faults(heard, texts):
+    raised = [text for _, _, text in notifications(heard)]
+    if raised == texts:
+        return []
+    return [f"notifications {raised}, expected {texts}"]
+
+
+CHECKS = {"dialog": dialog_faults, "focus": focus_faults,
+          "notifications": notification_faults}
+
+
+def session_faults(heard):
+    """Faults of any step: a zero-size Custom element in a tree, and a
+    notification whose processing cuts off one raised before it in the same
+    step, so that the user never hears the first."""
+    faults = []
+    for number, each in enumerate(heard, 1):
+        faults += [f'step {number}: the tree of "{tree.title}" holds a '
+                   f'zero-size Custom element "{element.name}"'
+                   for tree in each.trees for element in tree.elements
+                   if element.type == "Custom" and element.has("zero-size")]
+        raised = notifications(each)
+        faults += [f'step {number}: "{text}" ({processing}) cuts off '
+                   f'"{before}"'
+                   for (_, _, before), (_, processing, text)
+                   in zip(raised, raised[1:])
+                   if processing in listen_with_uia.CUTTING_OFF]
+    return faults
+
+
+def faults_in(heard):
+    if len(heard) != len(listen_with_uia.SESSION):
+        return [f"the session ran {len(heard)} steps, not "
+                f"{len(listen_with_uia.SESSION)}"]
+    faults = []
+    for number, kind, *arguments in EXPECTED:
+        faults += [f"step {number} ({heard[number - 1].step.action}): "
+                   f"{fault}"
+                   for fault in CHECKS[kind](heard[number - 1], *arguments)]
+    return faults + session_faults(heard)
+
+
+def main(settings, transcript):
+    try:
+        heard = listen_with_uia.record(settings, transcript)
+    except listen_with_uia.Skip as reason:
+        print(f"SKIP: {reason}")
+        return listen_with_uia.SKIPPED
+    with open(transcript, encoding="utf-8") as written:
+        print(written.read())
+    faults = faults_in(heard)
+    for each in faults:
+        print("FAIL: " + each)
+    if faults:
+        return 1
+    print("The program told UI Automation every line the session expects.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))

@@ -1,0 +1,513 @@
+"""What the program tells UI Automation, the interface Windows screen readers
+read it through: one session with the real Windows program under Wine,
+typed with real keys, written down as a transcript.
+
+Wine's own UI Automation core tells a program that no client listens, so a
+Qt program raises nothing there. The session puts the recorder (a stand-in
+for UI Automation's core library, built beside this file) into a Wine
+prefix of its own, where it tells the program that a client listens and
+writes down each event the program raises and each tree of elements it
+hands out. It starts a virtual X server with openbox, starts the program on
+Windows' own platform, asks the About box for its elements with the client
+(uia_ask_root.exe) as a screen reader would, then types the steps of the
+Orca session (listen_with_orca.SESSION) with xdotool. After each step it
+waits until the recorder has been quiet for a moment and keeps what the
+step raised; after the steps of TREES it asks that window for its elements
+too. It writes TRANSCRIPT, a Markdown table with what a UI Automation
+screen reader does with the events by fixed rules, followed by the trees,
+and keeps the recorder's log beside SETTINGS (uia-session.log).
+
+Usage: listen_with_uia.py SETTINGS TRANSCRIPT
+SETTINGS is the build's uia-session.json: the program, the recorder, the
+client, the folders of the DLLs the program loads and the Wine prefix.
+
+Raises Skip (exit code 77) only where Wine, the X server, openbox or
+xdotool is missing.
+"""
+
+import contextlib
+import fcntl
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import textwrap
+import time
+from dataclasses import dataclass, field
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The Orca session's steps and the private desktop live one folder up.
+sys.path.insert(0, os.path.dirname(HERE))
+
+from listen_with_orca import (  # noqa: E402
+    SESSION, SKIPPED, cell, key_names, press)
+from private_desktop import (  # noqa: E402
+    WAIT_LIMIT, PrivateDesktop, Skip, system_tool)
+
+WINE_SCRIPTS = os.path.join(HERE, "..", "..", "..", "scripts", "lib",
+                            "wine.sh")
+# Seconds the recorder stays quiet before a step counts as done.
+QUIET = 2.0
+# Seconds Wine may take to start the program on a busy machine.
+START_LIMIT = 90
+# The windows asked for their elements, by the number of the step after
+# which they are shown: the greeting, and the message that rejects the
+# thickness.
+TREES = {1: "About Brevalon", 14: "Brevalon"}
+
+QUOTED = r'"(?:[^"\\]|\\.)*"'
+ELEMENT = rf'(?P<type>[^"]+) (?P<name>{QUOTED})'
+EVENT = re.compile(
+    rf"^(?P<kind>event|property|notification|structure) (?P<what>.*) on "
+    rf"{ELEMENT}$")
+NOTIFICATION = re.compile(
+    rf"^(?P<kind>\S+) (?P<processing>\S+) (?P<text>{QUOTED}) "
+    rf"activity (?P<activity>{QUOTED})$")
+TREE_ELEMENT = re.compile(rf"^(?P<indent> *){ELEMENT}(?P<states>.*)$")
+
+
+@dataclass
+class Element:
+    """An element as the recorder wrote it: control type, name, and in a
+    tree its depth and states ("at X,Y WxH", "zero-size", "focused",
+    "focusable", "dialog")."""
+    type: str
+    name: str
+    depth: int = 0
+    states: list = field(default_factory=list)
+
+    def has(self, state):
+        return state in self.states
+
+
+@dataclass
+class Event:
+    """One event the program raised: its kind (event, property,
+    notification, structure), what it says, and the element."""
+    line: str
+    kind: str
+    what: str
+    element: Element
+
+    def notification(self):
+        """(kind, processing, text) of a notification, else None."""
+        match = NOTIFICATION.match(self.what)
+        if self.kind != "notification" or not match:
+            return None
+        return (match["kind"], match["processing"],
+                json.loads(match["text"]))
+
+
+@dataclass
+class Tree:
+    title: str
+    elements: list
+
+
+@dataclass
+class Heard:
+    """What the program raised after one step, and the trees it handed
+    out."""
+    step: object
+    events: list
+    trees: list
+
+
+def element_from(match, depth=0, states=""):
+    return Element(match["type"], json.loads(match["name"]), depth,
+                   states.split())
+
+
+def parse(lines):
+    """The events and the complete trees in the recorder's lines."""
+    events, trees, tree = [], [], None
+    for line in lines:
+        if tree is not None:
+            if line == "end of tree":
+                trees.append(tree)
+                tree = None
+            elif match := TREE_ELEMENT.match(line):
+                tree.elements.append(element_from(
+                    match, len(match["indent"]) // 2, match["states"]))
+        elif match := re.fullmatch(rf"tree of ({QUOTED})", line):
+            tree = Tree(json.loads(match[1]), [])
+        elif match := EVENT.match(line):
+            events.append(Event(line, match["kind"], match["what"],
+                                element_from(match)))
+    return events, trees
+
+
+class Recording:
+    """The recorder's log, read as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def size(self):
+        try:
+            return os.path.getsize(self.path)
+        except FileNotFoundError:
+            return 0
+
+    def settle(self):
+        """Waits until the log has not grown for QUIET seconds (at most
+        WAIT_LIMIT seconds)."""
+        deadline = time.monotonic() + WAIT_LIMIT
+        last_size, last_change = self.size(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            size = self.size()
+            if size != last_size:
+                last_size, last_change = size, time.monotonic()
+            elif time.monotonic() - last_change >= QUIET:
+                return
+
+    def new_lines(self):
+        """The complete lines written since the last call."""
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.offset)
+                data = log.read()
+        except FileNotFoundError:
+            return []
+        complete = data[:data.rfind(b"\n") + 1]
+        self.offset += len(complete)
+        return complete.decode("utf-8", "replace").splitlines()
+
+
+def windows_path(path):
+    """The path a Windows program sees for a file here: through Wine's
+    drive Z:, which is the root of the file system."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class WindowsProgram:
+    """The program, the client and Wine in the session's prefix; every
+    process of the prefix is ended when it closes."""
+
+    def __init__(self, settings, tools, log, output):
+        self.settings = settings
+        self.wine, self.wineserver = tools["wine"], tools["wineserver"]
+        self.output = output
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("QT_", "LC_", "WINE"))}
+        # The program's windows speak US English ("4,811"): Wine gives the
+        # C locale the US English regional format.
+        self.env.update(
+            LC_ALL="C.UTF-8", LANG="C.UTF-8", WINEPREFIX=settings["prefix"],
+            WINEDEBUG="-all",
+            WINEDLLOVERRIDES="mscoree,mshtml=;uiautomationcore=n,b",
+            WINEPATH=";".join(windows_path(each)
+                              for each in settings["dll_folders"]),
+            BREVALON_UIA_LOG=windows_path(log))
+        self.program = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        subprocess.run([self.wineserver, "-k"], env=self.env,
+                       stderr=subprocess.DEVNULL, check=False)
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            subprocess.run([self.wineserver, "-w"], env=self.env,
+                           timeout=WAIT_LIMIT, check=False)
+        if self.program is not None and self.program.poll() is None:
+            self.program.kill()
+        if self.program is not None:
+            self.program.wait()
+        return False
+
+    def prepare_prefix(self):
+        """Makes the prefix once, as the build's prefixes are made, and puts
+        the recorder in its system folder with Wine's library beside it."""
+        subprocess.run(
+            ["bash", "-c", 'source "$1" && ensure_wine_prefix "$2"', "bash",
+             WINE_SCRIPTS, self.settings["prefix"]], env=self.env,
+            check=True)
+        system = os.path.join(self.settings["prefix"], "drive_c", "windows",
+                              "system32")
+        shutil.copyfile(self.settings["recorder"],
+                        os.path.join(system, "uiautomationcore.dll"))
+        shutil.copyfile(self.settings["wine_copy"],
+                        os.path.join(system, "wineuiacore.dll"))
+
+    def start(self):
+        with open(self.output, "w") as output:
+            self.program = subprocess.Popen(
+                [self.wine, self.settings["program"]], env=self.env,
+                stdout=output, stderr=subprocess.STDOUT)
+
+    def said(self):
+        """What the program and Wine wrote to the output so far."""
+        with open(self.output, errors="replace") as output:
+            return output.read()
+
+    def ask_for_elements(self, title):
+        """Runs the client on the shown window with that title."""
+        answer = subprocess.run([self.wine, self.settings["client"], title],
+                                env=self.env, timeout=2 * WAIT_LIMIT,
+                                check=False)
+        if answer.returncode != 0:
+            print(f"the window \"{title}\" did not answer the client "
+                  f"(exit code {answer.returncode})")
+
+    def wait_for_end(self):
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            self.program.wait(timeout=WAIT_LIMIT)
+
+
+def window_shown(xdotool, title, limit):
+    """Whether a window with exactly that title is shown within `limit`
+    seconds."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        found = subprocess.run(
+            [xdotool, "search", "--onlyvisible", "--name",
+             f"^{re.escape(title)}$"], capture_output=True, text=True,
+            check=False)
+        if found.stdout.strip():
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def ask_for_tree(program, xdotool, recording, title, limit=WAIT_LIMIT):
+    if window_shown(xdotool, title, limit):
+        program.ask_for_elements(title)
+        recording.settle()
+    else:
+        print(f"the window \"{title}\" is not shown; no tree asked for; "
+              f"the program's output:\n{program.said()}")
+
+
+def listen(program, xdotool, recording):
+    """Runs SESSION; returns what the program raised after each step."""
+    heard = []
+    for number, step in enumerate(SESSION, 1):
+        if step.keys:
+            press(xdotool, step)
+            recording.settle()
+        else:
+            program.start()
+            ask_for_tree(program, xdotool, recording, TREES[number],
+                         START_LIMIT)
+        if step.keys and number in TREES:
+            ask_for_tree(program, xdotool, recording, TREES[number])
+        heard.append(Heard(step, *parse(recording.new_lines())))
+    program.wait_for_end()
+    return heard
+
+
+@contextlib.contextmanager
+def prefix_lock(prefix):
+    """One session at a time in a prefix: ending one session's Wine
+    processes would end another's."""
+    os.makedirs(os.path.dirname(prefix), exist_ok=True)
+    with open(prefix + ".session.lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
+def tools():
+    found = {name: system_tool(name)
+             for name in ("wine", "wineserver", "Xvfb", "openbox", "xdotool")}
+    missing = [name for name, path in found.items() if not path]
+    if missing:
+        raise Skip(", ".join(missing) + " missing")
+    return found
+
+
+def record(settings_path, transcript):
+    """Runs the session and writes its transcript, and the recorder's log
+    beside the settings; returns what was raised after each step. Skip
+    where a tool is missing."""
+    found = tools()
+    with open(settings_path, encoding="utf-8") as settings_file:
+        settings = json.load(settings_file)
+    log = os.path.join(os.path.dirname(os.path.abspath(settings_path)),
+                       "uia-session.log")
+    recording = Recording(log)
+    with prefix_lock(settings["prefix"]), \
+            PrivateDesktop(found["Xvfb"], None, None) as desktop:
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(log)
+        desktop.start_x_server()
+        desktop.start_window_manager(found["openbox"])
+        with WindowsProgram(settings, found, log,
+                            desktop.path("program.log")) as program:
+            program.prepare_prefix()
+            heard = listen(program, found["xdotool"], recording)
+    write_transcript(transcript, heard)
+    return heard
+
+
+# --- What a UI Automation screen reader does with the events ---------------
+
+# Processings whose notification first cuts off what the reader is saying.
+CUTTING_OFF = ("ImportantMostRecent", "MostRecent", "CurrentThenMostRecent")
+
+
+def type_words(control_type):
+    """"ComboBox" as a reader says it: "combo box"."""
+    return re.sub(r"(?<=[a-z])(?=[A-Z])", " ", control_type).lower()
+
+
+def spoken(text):
+    return f"“{cell(text)}”"
+
+
+def name_and_type(element):
+    """An element as a reader names it: "Material Type combo box"."""
+    return spoken(f"{element.name} {type_words(element.type)}".strip())
+
+
+class Reader:
+    """A UI Automation screen reader's fixed rules, applied to the events
+    in the order they were raised; it remembers where the focus is."""
+
+    def __init__(self):
+        self.focus = None
+
+    def react(self, event):
+        """What the reader does with one event, or None for nothing."""
+        element = event.element
+        if notification := event.notification():
+            _, processing, text = notification
+            cut = "cuts off, then says " if processing in CUTTING_OFF else \
+                "says "
+            return cut + spoken(text)
+        if event.kind == "event" and event.what == "FocusChanged":
+            self.focus = (element.type, element.name)
+            return "says " + name_and_type(element)
+        if event.kind == "event" and event.what == "WindowOpened":
+            return "announces the window " + spoken(element.name)
+        if event.kind == "property" and \
+                (element.type, element.name) == self.focus:
+            name, _, value = event.what.partition(" = ")
+            if name in ("Name", "Value") and value.startswith('"'):
+                return "says " + spoken(json.loads(value))
+        return None
+
+    def meet(self, tree):
+        """What the reader says of a window it asks for its elements: the
+        window's name and type, then the element with the keyboard focus,
+        unless the focus was there already."""
+        window, *elements = tree.elements
+        kind = "dialog" if window.has("dialog") else type_words(window.type)
+        said = ["says " + spoken(f"{window.name} {kind}")]
+        for each in elements:
+            if each.has("focused") and each.has("focusable") and \
+                    (each.type, each.name) != self.focus:
+                self.focus = (each.type, each.name)
+                said.append("says " + name_and_type(each))
+        return said
+
+
+def raised(heard):
+    lines = [f"`{cell(event.line)}`" for event in heard.events]
+    lines += [f"hands out the tree of {spoken(tree.title)} (below)"
+              for tree in heard.trees]
+    return "<br>".join(lines) or "(nothing)"
+
+
+def reactions(reader, heard):
+    said = [each for each in map(reader.react, heard.events) if each]
+    for tree in heard.trees:
+        said += reader.meet(tree)
+    return "; ".join(said) or "(nothing)"
+
+
+INTRO = (
+    "One session with the real Windows program under Wine, typed with real "
+    "keys (xdotool) on a virtual X server: the steps of the [Orca "
+    "session](screen-reader-session.md). Wine's own UI Automation core "
+    "tells a program that no screen reader listens, so the session puts a "
+    "stand-in for it into its Wine prefix (the recorder, "
+    "tests/accessibility/windows/): it answers that a client listens and "
+    "writes down each event the program raises, with the element it raises "
+    "it on. A small client asks a window for its elements as a screen "
+    "reader does when a window comes to its attention; the program then "
+    "hands out the window's tree, written down after the table. Written by "
+    "`scripts/listen --windows`; `./scripts/test` runs the same session and "
+    "checks the lines it depends on. This proves what the program tells UI "
+    "Automation. It cannot prove what a given screen reader then says, "
+    "which differs between readers, versions and settings, nor how "
+    "Windows' own UI Automation core hands the events on: the last column "
+    "applies fixed rules to what the program raised.")
+
+RULES = [
+    "A notification: the reader speaks its text wherever the focus is; "
+    "for the processings ending in MostRecent it first cuts off what it "
+    "was saying.",
+    "A focus change: it speaks the focused element's name and type.",
+    "A window opened: it announces the window by its name.",
+    "A window that comes to the front, which Windows itself tells the "
+    "reader of: the reader asks it for its elements (the session's client "
+    "does so for the About box and the message) and speaks the window's "
+    "name and type, then the focused element's unless the focus was "
+    "there already.",
+    "A change of the name or the value of the element with the focus: it "
+    "speaks the new text.",
+    "Any other change of a property or of text, a selection, a window "
+    "closed, a change of structure: nothing.",
+]
+
+
+def tree_section(heard):
+    lines = ["", "## The trees the program handed out", ""] + wrapped(
+        "Each element a line, indented by its depth: control type, name, "
+        "place and size on the screen (zero-size where it has no area), "
+        "and whether it has the keyboard focus (focused), can take it "
+        "(focusable) and is a dialog (dialog).")
+    for number, each in enumerate(heard, 1):
+        for tree in each.trees:
+            lines += ["", f"### Step {number}: {spoken(tree.title)}", "",
+                      "```text"]
+            lines += [
+                "  " * (element.depth - 1) + f"{element.type} "
+                + json.dumps(element.name, ensure_ascii=False)
+                + "".join(" " + state for state in element.states)
+                for element in tree.elements]
+            lines.append("```")
+    return lines
+
+
+def wrapped(text, **options):
+    return textwrap.wrap(text, 76, break_on_hyphens=False,
+                         break_long_words=False, **options)
+
+
+def write_transcript(path, heard):
+    lines = ["# What the program tells UI Automation on Windows", ""]
+    lines += wrapped(INTRO) + ["", "The rules of the last column:",
+                                         ""]
+    for rule in RULES:
+        lines += wrapped(rule, initial_indent="- ", subsequent_indent="  ")
+    lines += ["", "| # | The user | Keys | The program raises "
+              "| A UIA screen reader |", "|---|---|---|---|---|"]
+    reader = Reader()
+    for number, each in enumerate(heard, 1):
+        lines.append(
+            f"| {number} | {cell(each.step.action)} | "
+            f"{cell(key_names(each.step))} | {raised(each)} | "
+            f"{reactions(reader, each)} |")
+    lines += tree_section(heard)
+    with open(path, "w", encoding="utf-8") as transcript:
+        transcript.write("\n".join(lines) + "\n")
+
+
+def main(settings, transcript):
+    try:
+        record(settings, transcript)
+    except Skip as reason:
+        print(f"SKIP: {reason}")
+        return SKIPPED
+    print(f"wrote {transcript}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))
