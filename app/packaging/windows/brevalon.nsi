@@ -69,9 +69,45 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION_TEXT}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION_TEXT}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 
+; --- The running program ------------------------------------------------------
+
+; Windows keeps a running program's executable open, so that it can be
+; neither replaced nor removed; a copy half done would leave the folder with
+; files of two versions, a removal half done a program that no longer
+; starts. So before it writes or removes a file, the installer (and the
+; uninstaller) makes sure the program in the folder is not running: an
+; executable that cannot be opened for writing is one that runs. It asks the
+; user to close it and try again; Cancel, or a silent run, stops with
+; nothing changed (exit code 2).
+!macro DEFINE_AWAIT_PROGRAM_CLOSED PREFIX
+  Function ${PREFIX}AwaitProgramClosed
+    Push $0
+    IfFileExists "$INSTDIR\${PROGRAM}" 0 closed
+    retry:
+      ClearErrors
+      ; Append mode: the file stays as it is.
+      FileOpen $0 "$INSTDIR\${PROGRAM}" a
+      IfErrors running
+      FileClose $0
+      Goto closed
+    running:
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "${NAME} is running. Close it, then choose Retry to go on, or Cancel to stop." \
+        /SD IDCANCEL IDRETRY retry
+      Pop $0
+      DetailPrint "${NAME} is running; nothing was changed."
+      Abort
+    closed:
+    Pop $0
+  FunctionEnd
+!macroend
+!insertmacro DEFINE_AWAIT_PROGRAM_CLOSED ""
+!insertmacro DEFINE_AWAIT_PROGRAM_CLOSED "un."
+
 ; --- Installing and uninstalling ---------------------------------------------
 
 Section "Install"
+  Call AwaitProgramClosed
   SetOutPath "$INSTDIR"
   !include "${INSTALL_LIST}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -94,6 +130,7 @@ Section "Install"
 SectionEnd
 
 Section "Uninstall"
+  Call un.AwaitProgramClosed
   Delete "${SHORTCUT}"
   !include "${REMOVAL_LIST}"
   Delete "$INSTDIR\uninstall.exe"
