@@ -34,7 +34,6 @@ endif()
 # Offsets depend on the linker; types, names, languages and sizes do not.
 string(REGEX REPLACE "offset=0x[0-9a-f]+ " "" listing "${listing}")
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
-set(lines_found ${lines})
 set(expected
   "--type=3 --name=30001 --language=0 \\[type=icon size=2216\\]"
   "--type=14 --name=1 --language=0 \\[type=group_icon size=20\\]"
@@ -69,19 +68,6 @@ expect_resource(3 30001 "${ICON_IMAGE}")
 expect_resource(24 1 "${MANIFEST}")
 
 if(EXTRACT_TO)
-  file(REMOVE_RECURSE "${EXTRACT_TO}")
-  file(MAKE_DIRECTORY "${EXTRACT_TO}")
-  foreach(line IN LISTS lines_found)
-    string(REGEX MATCH "--type=([0-9]+) --name=([0-9]+) --language=([0-9]+)"
-      _ "${line}")
-    execute_process(
-      COMMAND "${WRESTOOL}" -x --raw --type=${CMAKE_MATCH_1}
-        --name=${CMAKE_MATCH_2} --language=${CMAKE_MATCH_3}
-        -o "${EXTRACT_TO}/${CMAKE_MATCH_1}_${CMAKE_MATCH_2}_${CMAKE_MATCH_3}.bin"
-        "${EXECUTABLE}"
-      RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "wrestool could not extract ${line}")
-    endif()
-  endforeach()
+  include(${CMAKE_CURRENT_LIST_DIR}/extract_resources.cmake)
+  extract_resources("${EXECUTABLE}" "${EXTRACT_TO}")
 endif()

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -32,29 +31,9 @@ constexpr std::uint16_t kEnglishUnitedStates = 0x0409;
 constexpr std::uint16_t kIconImageId = 30001;
 constexpr std::uint32_t kIconImageSize = 2216;
 
-#ifdef BREVALON_EXTRACTED_RESOURCES
-// One file per resource, named TYPE_NAME_LANGUAGE.bin.
-ResFile ReadExtracted(const std::filesystem::path& folder) {
-  std::vector<ResFile::Resource> resources;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::istringstream name(entry.path().stem().string());
-    unsigned type = 0, id = 0, language = 0;
-    char separator1 = 0, separator2 = 0;
-    if (!(name >> type >> separator1 >> id >> separator2 >> language)) {
-      throw std::runtime_error("unexpected file " + entry.path().string());
-    }
-    resources.push_back({{static_cast<std::uint16_t>(type), {}},
-                         {static_cast<std::uint16_t>(id), {}},
-                         static_cast<std::uint16_t>(language),
-                         BinaryReader::FromFile(entry.path()).bytes()});
-  }
-  return ResFile(std::move(resources));
-}
-#endif
-
 ResFile ReadResources() {
 #ifdef BREVALON_EXTRACTED_RESOURCES
-  return ReadExtracted(BREVALON_EXTRACTED_RESOURCES);
+  return ResFile::ReadFolder(BREVALON_EXTRACTED_RESOURCES);
 #else
   return ResFile::Parse(BinaryReader::FromFile(BREVALON_RES_FILE));
 #endif
