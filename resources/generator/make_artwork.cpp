@@ -1,6 +1,7 @@
 // Draws the program's artwork and writes the files committed in resources/:
 //
 //   background.bmp               the calculator window's background picture
+//   installer-side.bmp           the installer's welcome and finish picture
 //   brevalon.ico                 the window icon, 32 x 32, 256 colours
 //   brevalon-icon-image.bin      that icon's image alone, as the Windows
 //                                executable's icon resource holds it
@@ -52,6 +53,23 @@ bool WriteImage(const QString& path, const QImage& image) {
   return true;
 }
 
+// The installer's welcome and finish pages show a picture down their left
+// side, 164 x 314 pixels as the installer lays them out: the background's
+// right-hand strip, where its laser head, beam and sparks are, stretched a
+// little to that height. Stored without alpha, as the installer reads only
+// 24-bit bitmaps right.
+bool WriteInstallerSide(const QDir& folder) {
+  constexpr int kWidth = 164;
+  constexpr int kHeight = 314;
+  const QImage strip = BackgroundArt::Draw().copy(
+      BackgroundArt::kWidth - kWidth, 0, kWidth, BackgroundArt::kHeight);
+  return WriteImage(folder.filePath("installer-side.bmp"),
+                    strip
+                        .scaled(kWidth, kHeight, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_RGB888));
+}
+
 bool WriteWindowIcon(const QDir& folder) {
   const WindowIcon icon(
       IconArt(WindowIcon::kSize, IconArt::Tile::kSquare).Draw());
@@ -84,6 +102,7 @@ int main(int argc, char* argv[]) {
   }
   const bool written =
       WriteImage(folder.filePath("background.bmp"), BackgroundArt::Draw()) &&
-      WriteWindowIcon(folder) && WriteThemeIcons(folder);
+      WriteInstallerSide(folder) && WriteWindowIcon(folder) &&
+      WriteThemeIcons(folder);
   return written ? 0 : 1;
 }

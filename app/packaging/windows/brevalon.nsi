@@ -11,7 +11,8 @@
 ; files as the staging wrote them (app/packaging/windows/CMakeLists.txt):
 ; NAME, VERSION (four numbers), VERSION_TEXT (the version block's text of
 ; it), VENDOR, DESCRIPTION, HOMEPAGE, COPYRIGHT (LICENSE's copyright line),
-; LICENSE (its file), ICON (the program's .ico), PROGRAM (the .exe's name),
+; LICENSE (its file), ICON (the program's .ico), SIDE_PICTURE (the welcome
+; and finish pages' picture, from the artwork), PROGRAM (the .exe's name),
 ; INSTALL_LIST and REMOVAL_LIST (the File and Delete lines), OUTFILE.
 
 ; A 64-bit installer for the 64-bit program, which no 32-bit Windows runs.
@@ -39,6 +40,8 @@ InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 ; Cancel asks before it leaves an install half-way.
 !define MUI_ABORTWARNING
 !define MUI_UNABORTWARNING
