@@ -54,19 +54,16 @@ bool WriteImage(const QString& path, const QImage& image) {
 }
 
 // The installer's welcome and finish pages show a picture down their left
-// side, 164 x 314 pixels as the installer lays them out: the background's
-// right-hand strip, where its laser head, beam and sparks are, stretched a
-// little to that height. Stored without alpha, as the installer reads only
-// 24-bit bitmaps right.
+// side, which they stretch to their 164 x 314 pixels (at 100 %): the
+// background's right-hand strip of that width, where its laser head, beam
+// and sparks are. Stored without alpha, as the installer reads 24-bit
+// bitmaps.
 bool WriteInstallerSide(const QDir& folder) {
   constexpr int kWidth = 164;
-  constexpr int kHeight = 314;
-  const QImage strip = BackgroundArt::Draw().copy(
-      BackgroundArt::kWidth - kWidth, 0, kWidth, BackgroundArt::kHeight);
   return WriteImage(folder.filePath("installer-side.bmp"),
-                    strip
-                        .scaled(kWidth, kHeight, Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation)
+                    BackgroundArt::Draw()
+                        .copy(BackgroundArt::kWidth - kWidth, 0, kWidth,
+                              BackgroundArt::kHeight)
                         .convertToFormat(QImage::Format_RGB888));
 }
 
