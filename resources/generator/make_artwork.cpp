@@ -1,6 +1,7 @@
 // Draws the program's artwork and writes the files committed in resources/:
 //
 //   background.bmp               the calculator window's background picture
+//   installer-side.bmp           the installer's welcome and finish picture
 //   brevalon.ico                 the window icon, 32 x 32, 256 colours
 //   brevalon-icon-image.bin      that icon's image alone, as the Windows
 //                                executable's icon resource holds it
@@ -52,6 +53,20 @@ bool WriteImage(const QString& path, const QImage& image) {
   return true;
 }
 
+// The installer's welcome and finish pages show a picture down their left
+// side, which they stretch to their 164 x 314 pixels (at 100 %): the
+// background's right-hand strip of that width, where its laser head, beam
+// and sparks are. Stored without alpha, as the installer reads 24-bit
+// bitmaps.
+bool WriteInstallerSide(const QDir& folder) {
+  constexpr int kWidth = 164;
+  return WriteImage(folder.filePath("installer-side.bmp"),
+                    BackgroundArt::Draw()
+                        .copy(BackgroundArt::kWidth - kWidth, 0, kWidth,
+                              BackgroundArt::kHeight)
+                        .convertToFormat(QImage::Format_RGB888));
+}
+
 bool WriteWindowIcon(const QDir& folder) {
   const WindowIcon icon(
       IconArt(WindowIcon::kSize, IconArt::Tile::kSquare).Draw());
@@ -84,6 +99,7 @@ int main(int argc, char* argv[]) {
   }
   const bool written =
       WriteImage(folder.filePath("background.bmp"), BackgroundArt::Draw()) &&
-      WriteWindowIcon(folder) && WriteThemeIcons(folder);
+      WriteInstallerSide(folder) && WriteWindowIcon(folder) &&
+      WriteThemeIcons(folder);
   return written ? 0 : 1;
 }

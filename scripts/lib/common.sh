@@ -16,13 +16,14 @@ BREVALON_WAYLAND_TEST_PACKAGES=(weston xvfb xauth
   "${BREVALON_WAYLAND_PACKAGES[@]}")
 # The tests, beyond that: GoogleTest and GoogleMock; clang with the
 # sanitizer and fuzzer runtime that belongs to it (the unversioned package
-# follows the default clang); the Windows resource tools; the desktop entry
-# and AppStream validators; clang-format for the formatting check; an X
-# server, a D-Bus session bus and the AT-SPI services with their Python
-# client, for reading the program as a screen reader does.
+# follows the default clang); the Windows resource tools and an XML checker
+# for the Windows manifest; the desktop entry and AppStream validators;
+# clang-format for the formatting check; an X server, a D-Bus session bus
+# and the AT-SPI services with their Python client, for reading the program
+# as a screen reader does.
 BREVALON_TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-dev
-  clang-format binutils-mingw-w64-x86-64 icoutils desktop-file-utils appstream
-  xvfb dbus-daemon at-spi2-core python3-pyatspi)
+  clang-format binutils-mingw-w64-x86-64 icoutils libxml2-utils
+  desktop-file-utils appstream xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Hearing the program as a screen reader user does: the Orca screen reader,
 # the speech server it speaks through, a window manager that gives the
 # windows the keyboard, xdotool to type on them, and the X server, D-Bus and
@@ -46,17 +47,37 @@ BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
 # GoogleTest's threads need; dpkg-dev to unpack Qt's Debian source; Wine to
 # run the build's tools, the tests and the program, with Wine's own fonts and
 # the X libraries its X11 driver loads; NSIS for the installer; icoutils to
-# read the executable's resources back; an X server, a window manager and
-# xdotool to drive the program with real keys; ImageMagick and tesseract to
-# grab the screen and read the result off it.
+# read the executable's resources back and xmllint to check its manifest;
+# an X server, a window manager and xdotool to drive the program with real
+# keys; ImageMagick and tesseract to grab the screen and read the result off
+# it.
 BREVALON_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1
-  libxcomposite1 libxfixes3 nsis icoutils xvfb xauth x11-utils xdotool openbox
-  imagemagick tesseract-ocr tesseract-ocr-eng)
+  libxcomposite1 libxfixes3 nsis icoutils libxml2-utils xvfb xauth x11-utils
+  xdotool openbox imagemagick tesseract-ocr tesseract-ocr-eng)
 
 # How long apt waits for another apt or dpkg to let go of its lock, in
 # seconds.
 BREVALON_APT_LOCK_WAIT=600
+
+# Runs the command holding an exclusive lock on the file LOCK, for work on a
+# cache that other runs share: a run that finds the lock taken says it waits
+# for another run that is WHAT, and waits until that run lets go. The lock
+# ends with the process that holds it, so a run cut short never leaves it
+# taken.
+# Usage: with_lock LOCK WHAT COMMAND [ARGUMENTS...]
+with_lock() {
+  local lock=$1 what=$2
+  shift 2
+  mkdir -p "$(dirname "$lock")"
+  (
+    if ! flock -n 9; then
+      echo "waiting for another run that is $what" >&2
+      flock 9
+    fi
+    "$@"
+  ) 9>"$lock"
+}
 
 brevalon_root() {
   cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd

@@ -1,6 +1,6 @@
 # Debian source packages through an apt configuration of the project's own,
-# so that the machine's apt sources stay as they are. Source it; it defines
-# functions only.
+# so that the machine's apt sources stay as they are. Source it after
+# common.sh; it defines functions only.
 
 # Prints a deb-src line for each of the machine's own deb entries of its
 # Debian release: the same URIs, suites, components and keyring, read from
@@ -92,11 +92,27 @@ private_apt_get() {
 
 # Unpacks the Debian source of PACKAGE at VERSION (Debian's patches applied)
 # into DESTINATION, fetching it through a private apt configuration kept in
-# FOLDER. Does nothing when DESTINATION is already complete.
+# FOLDER. Does nothing when DESTINATION is already complete. Runs sharing
+# FOLDER fetch one at a time, as apt's lists and downloads there are one:
+# a second run waits for the first, then finds the source unpacked.
 # Usage: fetch_debian_source FOLDER PACKAGE VERSION DESTINATION
 fetch_debian_source() {
   local folder=$1 package=$2 version=$3 destination=$4
   [ -f "$destination/.unpacked" ] && return 0
+  with_lock "$folder.lock" \
+    "fetching the Debian source of $package $version into $destination" \
+    fetch_unless_unpacked "$@"
+}
+
+fetch_unless_unpacked() {
+  [ -f "$4/.unpacked" ] || fetch_into "$@"
+}
+
+# fetch_debian_source's fetch, which it runs holding FOLDER's lock: a
+# download folder or a DESTINATION without its stamp is from a run cut short.
+fetch_into() {
+  local folder=$1 package=$2 version=$3 destination=$4
+  rm -rf "$folder"/download.*
   mkdir -p "$folder/sources.list.d" "$folder/state" "$folder/lists/partial" \
     "$folder/cache/archives/partial"
   release_source_lines >"$folder/sources.list"

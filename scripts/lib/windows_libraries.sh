@@ -67,10 +67,26 @@ thin_progress() {
 }
 
 # Configures, builds and installs the CMake project in SOURCE into PREFIX,
-# building in PREFIX.build; the stamp PREFIX/.complete is written last, so
-# that a build cut short is never taken for a finished one.
+# building in PREFIX.build, unless PREFIX is complete; the stamp
+# PREFIX/.complete is written last, so that a build cut short is never taken
+# for a finished one. Runs sharing the cache build one at a time: a second
+# run waits for the first and then takes its result, and never removes a
+# build in progress.
 # Usage: cross_build_into NAME SOURCE PREFIX cmake-arguments...
 cross_build_into() {
+  local name=$1 prefix=$3
+  [ -f "$prefix/.complete" ] && return 0
+  with_lock "$prefix.lock" "building $name for Windows into $prefix" \
+    build_unless_complete "$@"
+}
+
+build_unless_complete() {
+  [ -f "$3/.complete" ] || build_into "$@"
+}
+
+# cross_build_into's build, which it runs holding the prefix's lock: what is
+# left in PREFIX or PREFIX.build is then from a run cut short.
+build_into() {
   local name=$1 source=$2 prefix=$3
   shift 3
   local build=$prefix.build started=$SECONDS

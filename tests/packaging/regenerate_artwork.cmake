@@ -14,7 +14,8 @@ endif()
 file(GLOB_RECURSE made RELATIVE "${OUTPUT}" "${OUTPUT}/*")
 list(SORT made)
 # Guards against a generator that silently writes nothing.
-set(expected background.bmp brevalon.ico brevalon-icon-image.bin)
+set(expected background.bmp brevalon.ico brevalon-icon-image.bin
+  installer-side.bmp)
 foreach(size IN ITEMS 16 32 48 64 128 256)
   list(APPEND expected icons/brevalon-${size}.png)
 endforeach()

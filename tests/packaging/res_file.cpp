@@ -1,5 +1,6 @@
 #include "tests/packaging/res_file.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace brevalon::packaging {
@@ -55,6 +56,32 @@ const ResFile::Resource* ResFile::Find(std::uint16_t type,
     }
   }
   return nullptr;
+}
+
+ResFile ResFile::ReadFolder(const std::filesystem::path& folder) {
+  std::vector<Resource> resources;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::istringstream name(entry.path().stem().string());
+    unsigned type = 0, id = 0, language = 0;
+    char separator1 = 0, separator2 = 0;
+    if (!(name >> type >> separator1 >> id >> separator2 >> language)) {
+      throw std::runtime_error("unexpected file " + entry.path().string());
+    }
+    resources.push_back({{static_cast<std::uint16_t>(type), {}},
+                         {static_cast<std::uint16_t>(id), {}},
+                         static_cast<std::uint16_t>(language),
+                         BinaryReader::FromFile(entry.path()).bytes()});
+  }
+  return ResFile(std::move(resources));
+}
+
+std::vector<const ResFile::Resource*> ResFile::OfType(
+    std::uint16_t type) const {
+  std::vector<const Resource*> found;
+  for (const Resource& resource : resources_) {
+    if (resource.type.number == type) found.push_back(&resource);
+  }
+  return found;
 }
 
 }  // namespace brevalon::packaging

@@ -2,6 +2,7 @@
 #define BREVALON_TESTS_PACKAGING_RES_FILE_H_
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,10 +38,18 @@ class ResFile {
   // Throws if the file is malformed.
   static ResFile Parse(const BinaryReader& file);
 
+  // Resources extracted from an executable into a folder, one file each,
+  // named TYPE_NAME_LANGUAGE.bin (windows_executable_resources.cmake).
+  // Throws on a file named otherwise.
+  static ResFile ReadFolder(const std::filesystem::path& folder);
+
   const std::vector<Resource>& resources() const { return resources_; }
 
   // The resource with numeric type and name, or nullptr.
   const Resource* Find(std::uint16_t type, std::uint16_t name) const;
+
+  // The resources of the numeric type, in the order they were read.
+  std::vector<const Resource*> OfType(std::uint16_t type) const;
 
  private:
   static Id ReadId(const BinaryReader& file, std::size_t* offset);

@@ -1,16 +1,17 @@
 # Reads the resources of a Windows executable back with icoutils' wrestool:
 # a second, independent reader that sees what Windows would, and the icon
-# round-trips unchanged. The executable is a stub linked from the compiled
-# resource script, or the built program itself; from the program, every
-# resource is also written to EXTRACT_TO as TYPE_NAME_LANGUAGE.bin, for the
-# field-by-field reading of windows_resource_test.
+# and the manifest round-trip unchanged. The executable is a stub linked
+# from the compiled resource script, or the built program itself; from the
+# program, every resource is also written to EXTRACT_TO as
+# TYPE_NAME_LANGUAGE.bin, for the field-by-field reading of
+# windows_resource_test.
 #
 # cmake -DOBJECT=<resources as COFF object> -DLD=... -DWRESTOOL=...
-#       -DICON_IMAGE=<brevalon-icon-image.bin> -DWORK=<scratch>
-#       -P windows_executable_resources.cmake
+#       -DICON_IMAGE=<brevalon-icon-image.bin> -DMANIFEST=<.manifest>
+#       -DWORK=<scratch> -P windows_executable_resources.cmake
 # cmake -DEXECUTABLE=<brevalon.exe> -DEXTRACT_TO=<folder> -DWRESTOOL=...
-#       -DICON_IMAGE=<brevalon-icon-image.bin> -DWORK=<scratch>
-#       -P windows_executable_resources.cmake
+#       -DICON_IMAGE=<brevalon-icon-image.bin> -DMANIFEST=<.manifest>
+#       -DWORK=<scratch> -P windows_executable_resources.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -33,47 +34,40 @@ endif()
 # Offsets depend on the linker; types, names, languages and sizes do not.
 string(REGEX REPLACE "offset=0x[0-9a-f]+ " "" listing "${listing}")
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
-set(lines_found ${lines})
 set(expected
   "--type=3 --name=30001 --language=0 \\[type=icon size=2216\\]"
   "--type=14 --name=1 --language=0 \\[type=group_icon size=20\\]"
-  "--type=16 --name=1 --language=1033 \\[type=version size=[0-9]+\\]")
+  "--type=16 --name=1 --language=1033 \\[type=version size=[0-9]+\\]"
+  "--type=24 --name=1 --language=0 \\[size=[0-9]+\\]")
 list(LENGTH lines count)
 foreach(pattern IN LISTS expected)
   list(FILTER lines EXCLUDE REGEX "^${pattern}$")
 endforeach()
 list(LENGTH lines unexpected)
-if(NOT count EQUAL 3 OR unexpected GREATER 0)
-  message(FATAL_ERROR "expected the icon image, its group and the version "
-    "block, found:\n${listing}")
+if(NOT count EQUAL 4 OR unexpected GREATER 0)
+  message(FATAL_ERROR "expected the icon image, its group, the version "
+    "block and the manifest, found:\n${listing}")
 endif()
 
-execute_process(
-  COMMAND "${WRESTOOL}" -x --raw --type=3 --name=30001
-    -o "${WORK}/icon-image.bin" "${EXECUTABLE}"
-  RESULT_VARIABLE status)
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E compare_files
-    "${WORK}/icon-image.bin" "${ICON_IMAGE}"
-  RESULT_VARIABLE differs)
-if(NOT status EQUAL 0 OR NOT differs EQUAL 0)
-  message(FATAL_ERROR "icon image 30001 differs from ${ICON_IMAGE}")
-endif()
+# Fails unless resource NAME of TYPE is the file EXPECTED, byte for byte.
+function(expect_resource type name expected)
+  set(extracted "${WORK}/${type}_${name}.bin")
+  execute_process(
+    COMMAND "${WRESTOOL}" -x --raw --type=${type} --name=${name}
+      -o "${extracted}" "${EXECUTABLE}"
+    RESULT_VARIABLE status)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E compare_files "${extracted}" "${expected}"
+    RESULT_VARIABLE differs)
+  if(NOT status EQUAL 0 OR NOT differs EQUAL 0)
+    message(FATAL_ERROR "resource ${name} of type ${type} differs from "
+      "${expected}")
+  endif()
+endfunction()
+expect_resource(3 30001 "${ICON_IMAGE}")
+expect_resource(24 1 "${MANIFEST}")
 
 if(EXTRACT_TO)
-  file(REMOVE_RECURSE "${EXTRACT_TO}")
-  file(MAKE_DIRECTORY "${EXTRACT_TO}")
-  foreach(line IN LISTS lines_found)
-    string(REGEX MATCH "--type=([0-9]+) --name=([0-9]+) --language=([0-9]+)"
-      _ "${line}")
-    execute_process(
-      COMMAND "${WRESTOOL}" -x --raw --type=${CMAKE_MATCH_1}
-        --name=${CMAKE_MATCH_2} --language=${CMAKE_MATCH_3}
-        -o "${EXTRACT_TO}/${CMAKE_MATCH_1}_${CMAKE_MATCH_2}_${CMAKE_MATCH_3}.bin"
-        "${EXECUTABLE}"
-      RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "wrestool could not extract ${line}")
-    endif()
-  endforeach()
+  include(${CMAKE_CURRENT_LIST_DIR}/extract_resources.cmake)
+  extract_resources("${EXECUTABLE}" "${EXTRACT_TO}")
 endif()

@@ -1,5 +1,6 @@
-// The Windows executable's resources: the icon image and its group, and the
-// version block with its fixed part, string table and translation. Read from
+// The Windows executable's resources: the icon image and its group, the
+// application manifest, and the version block with its fixed part, string
+// table and translation. Read from
 // the resource script as the MinGW resource compiler compiles it, or, where
 // BREVALON_EXTRACTED_RESOURCES names a folder, from the built executable, as
 // wrestool wrote them there (windows_executable_resources.cmake).
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -25,34 +25,15 @@ namespace {
 constexpr std::uint16_t kRtIcon = 3;
 constexpr std::uint16_t kRtGroupIcon = 14;
 constexpr std::uint16_t kRtVersion = 16;
+constexpr std::uint16_t kRtManifest = 24;
 constexpr std::uint16_t kLanguageNeutral = 0;
 constexpr std::uint16_t kEnglishUnitedStates = 0x0409;
 constexpr std::uint16_t kIconImageId = 30001;
 constexpr std::uint32_t kIconImageSize = 2216;
 
-#ifdef BREVALON_EXTRACTED_RESOURCES
-// One file per resource, named TYPE_NAME_LANGUAGE.bin.
-ResFile ReadExtracted(const std::filesystem::path& folder) {
-  std::vector<ResFile::Resource> resources;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::istringstream name(entry.path().stem().string());
-    unsigned type = 0, id = 0, language = 0;
-    char separator1 = 0, separator2 = 0;
-    if (!(name >> type >> separator1 >> id >> separator2 >> language)) {
-      throw std::runtime_error("unexpected file " + entry.path().string());
-    }
-    resources.push_back({{static_cast<std::uint16_t>(type), {}},
-                         {static_cast<std::uint16_t>(id), {}},
-                         static_cast<std::uint16_t>(language),
-                         BinaryReader::FromFile(entry.path()).bytes()});
-  }
-  return ResFile(std::move(resources));
-}
-#endif
-
 ResFile ReadResources() {
 #ifdef BREVALON_EXTRACTED_RESOURCES
-  return ReadExtracted(BREVALON_EXTRACTED_RESOURCES);
+  return ResFile::ReadFolder(BREVALON_EXTRACTED_RESOURCES);
 #else
   return ResFile::Parse(BinaryReader::FromFile(BREVALON_RES_FILE));
 #endif
@@ -78,7 +59,7 @@ class WindowsResourcesTest : public testing::Test {
   ResFile res_;
 };
 
-TEST_F(WindowsResourcesTest, HoldsTheIconImageItsGroupAndTheVersionBlock) {
+TEST_F(WindowsResourcesTest, HoldsTheIconTheVersionBlockAndTheManifest) {
   using Key = std::tuple<std::uint16_t, std::uint16_t, std::uint16_t>;
   std::vector<Key> found;
   for (const auto& resource : res_.resources()) {
@@ -92,6 +73,7 @@ TEST_F(WindowsResourcesTest, HoldsTheIconImageItsGroupAndTheVersionBlock) {
       {kRtIcon, kIconImageId, kLanguageNeutral},
       {kRtGroupIcon, 1, kLanguageNeutral},
       {kRtVersion, 1, kEnglishUnitedStates},
+      {kRtManifest, 1, kLanguageNeutral},
   };
   EXPECT_EQ(found, expected) << "(type, name, language) of each resource";
 }
@@ -118,6 +100,36 @@ TEST_F(WindowsResourcesTest, IconGroupHasOneEntryForImage30001) {
   EXPECT_EQ(group.U16(12), 8) << "bits per pixel";
   EXPECT_EQ(group.U32(14), kIconImageSize) << "bytes in the image";
   EXPECT_EQ(group.U16(18), kIconImageId) << "the image's identifier";
+}
+
+// What Windows reads from the manifest, each element with its value: the
+// program is written for Windows 10 and 11, runs with the rights of the
+// user who starts it, and is per-monitor DPI aware (version 2) as Qt makes
+// it at start-up, so that the manifest and Qt never disagree.
+TEST_F(WindowsResourcesTest, ManifestDeclaresWindows10UserRightsAndQtsDpi) {
+  const auto& data = Get(kRtManifest, 1).data;
+  const std::string manifest(data.begin(), data.end());
+  EXPECT_EQ(manifest.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u)
+      << "an XML declaration of UTF-8 first, without byte order mark";
+  const char* const kDeclarations[] = {
+      "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" "
+      "manifestVersion=\"1.0\">",
+      "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
+      "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
+      "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
+      "WindowsSettings\">true/pm</dpiAware>",
+      "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+      "WindowsSettings\">PerMonitorV2</dpiAwareness>",
+  };
+  for (const char* declaration : kDeclarations) {
+    EXPECT_NE(manifest.find(declaration), std::string::npos) << declaration;
+  }
+  std::size_t supported = 0;
+  for (auto at = manifest.find("<supportedOS "); at != std::string::npos;
+       at = manifest.find("<supportedOS ", at + 1)) {
+    ++supported;
+  }
+  EXPECT_EQ(supported, 1u) << "Windows 10 and 11 only, which Qt 6 needs";
 }
 
 TEST_F(WindowsResourcesTest, FixedVersionIs1_1_0_1ForAWindowsApplication) {
