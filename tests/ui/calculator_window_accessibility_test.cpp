@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegion>
 #include <QTest>
 #include <tuple>
@@ -91,6 +92,8 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void menusAreNamedAsTheirTitlesRead();
   void focusLandsOnNamedElements_data();
   void focusLandsOnNamedElements();
+  void messagesReadAsDialogs_data();
+  void messagesReadAsDialogs();
   void materialListOpensAsAList();
   void aboutTextsReadAsShown_data();
   void aboutTextsReadAsShown();
@@ -348,6 +351,71 @@ void CalculatorWindowAccessibilityTest::focusLandsOnNamedElements() {
   }
   QVERIFY(focused->state().focused);
   QCOMPARE(focused->text(QAccessible::Name), name);
+}
+
+void CalculatorWindowAccessibilityTest::messagesReadAsDialogs_data() {
+  QTest::addColumn<QString>("material");
+  QTest::addColumn<QString>("thickness");
+  QTest::addColumn<QString>("power");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("prompt");
+  QTest::newRow("thickness")
+      << "ABS"
+      << "5"
+      << "240"
+      << "Brevalon" << testing::ThicknessPrompt("0.002", "1.25");
+  QTest::newRow("layers") << "Airbag Material"
+                          << "9"
+                          << "240"
+                          << "Brevalon" << testing::kLayerPrompt;
+  QTest::newRow("power") << "ABS"
+                         << "0.010"
+                         << "500"
+                         << "Brevalon"
+                         << testing::PowerPrompt("ABS", "1", "240");
+  QTest::newRow("fumes") << "PVC"
+                         << "0.010"
+                         << "240"
+                         << "Hazardous Fumes!" << testing::kFumePrompt;
+}
+
+// A screen reader meets a message as a dialog named by its title, whose
+// text it can read, with the focus on OK; on Windows it also hears the
+// dialog open (check_what_uia_hears proves that under Wine).
+void CalculatorWindowAccessibilityTest::messagesReadAsDialogs() {
+  QFETCH(QString, material);
+  QFETCH(QString, thickness);
+  QFETCH(QString, power);
+  QFETCH(QString, title);
+  QFETCH(QString, prompt);
+  fixture_.PassGreeting();
+  QStringList met;
+  fixture_.Messages().inspect = [&met](QMessageBox& box) {
+    QAccessibleInterface* dialog = Accessible(&box);
+    const QAccessible::Role role = dialog->role();
+    met << (role == QAccessible::Dialog || role == QAccessible::AlertMessage
+                ? "dialog"
+                : "not a dialog")
+        << dialog->text(QAccessible::Name);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+      met << dialog->child(i)->text(QAccessible::Name);
+    }
+    QAccessibleInterface* focus = Accessible(QApplication::focusWidget());
+    met << "focus: " + focus->text(QAccessible::Name);
+  };
+  auto* materials = fixture_.Control<QComboBox>("cboMaterial");
+  materials->setCurrentIndex(materials->findText(material));
+  fixture_.Control<QLineEdit>("txtThickness")->setText(thickness);
+  auto* powers = fixture_.Control<QComboBox>("cboPower");
+  powers->setCurrentText(power);
+  powers->setFocus(Qt::TabFocusReason);
+  QVERIFY(QTest::qWaitFor([powers] { return powers->hasFocus(); }));
+  fixture_.PressKey(Qt::Key_Return);
+
+  QCOMPARE(fixture_.Messages().messages.size(), 1);
+  QCOMPARE(met.mid(0, 2), QStringList({"dialog", title}));
+  QVERIFY2(met.contains(prompt), qPrintable(met.join(" | ")));
+  QCOMPARE(met.last(), QString("focus: OK"));
 }
 
 // Each menu reads as its title shows, without the access key's mark, which

@@ -19,7 +19,7 @@
 #include "ui/accessibility/menu_announcement.h"
 #endif
 #ifdef Q_OS_WIN
-#include "ui/accessibility/bare_choice_filter_win.h"
+#include "ui/accessibility/bridge_event_filter_win.h"
 #include "ui/accessibility/window_opening_win.h"
 #endif
 
@@ -91,7 +91,7 @@ void ReadChoiceAsText(QComboBox* box) {
   Mark(box, Reading::kChoice);
   ChoiceAccessible::TellChoicesAsText(box);
 #ifdef Q_OS_WIN
-  FilterBareChoiceAnnouncements();
+  FilterBridgeEvents();
 #endif
 }
 
@@ -128,6 +128,7 @@ void NameMenusAfterTitles(QMenuBar* bar) {
 void TellWhenDialogOpens(QDialog* dialog) {
 #ifdef Q_OS_WIN
   new WindowOpening(dialog);
+  FilterBridgeEvents();
 #else
   Q_UNUSED(dialog);
 #endif

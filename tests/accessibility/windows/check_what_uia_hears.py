@@ -16,7 +16,7 @@ import listen_with_uia
 
 VERSION_TEXT = "Version 1.1.1"
 RANGE_TEXT = ("Please enter a thickness value in the range of 0.002 to 1.25 "
-              "inches.")
+              "inches")
 
 # By step number (as in the transcript): what the program must tell UI
 # Automation after it.
@@ -24,7 +24,12 @@ RANGE_TEXT = ("Please enter a thickness value in the range of 0.002 to 1.25 "
 #       names hold each of TEXTS, with the keyboard focus on the button "OK"
 #       (and on no other element that can take it);
 #   ("focus", NAME): a focus change to an element named NAME;
-#   ("notifications", TEXTS): exactly these notifications, in this order.
+#   ("focus only", NAME): focus changes to NAME alone, and one window
+#       opened;
+#   ("notifications", TEXTS): exactly these notifications, in this order;
+#   ("opened", EVENT, TYPE, NAME): the event EVENT (WindowOpened,
+#       MenuOpened) on the element of control type TYPE named NAME, before
+#       the focus moves into it.
 EXPECTED = [
     (1, "dialog", "About Brevalon", [VERSION_TEXT]),
     (2, "focus", "Laser Power (Watts)"),
@@ -35,7 +40,11 @@ EXPECTED = [
     (11, "notifications", ["1,887"]),
     (12, "focus", "Laser Power (Watts)"),
     (14, "dialog", "Brevalon", [RANGE_TEXT]),
+    (14, "opened", "WindowOpened", "Window", "Brevalon"),
+    (14, "focus only", "OK"),
     (15, "notifications", ["No result"]),
+    (16, "opened", "MenuOpened", "Menu", "Help"),
+    (18, "opened", "MenuOpened", "Menu", "File"),
 ]
 
 
@@ -71,6 +80,35 @@ def focus_faults(heard, name):
     return [f'no focus change to "{name}"; focus changes: {words or "none"}']
 
 
+def opening_faults(heard, event, control_type, name):
+    """A reader learns of a window or a menu as it opens, before it meets
+    the control inside it that takes the focus."""
+    raised = [(each.what, each.element.type, each.element.name)
+              for each in heard.events if each.kind == "event"]
+    if (event, control_type, name) not in raised:
+        return [f'no {event} on {control_type} "{name}"']
+    after = raised[raised.index((event, control_type, name)) + 1:]
+    if not any(what == "FocusChanged" for what, _, _ in after):
+        return [f'the focus moved into "{name}" before its {event}']
+    return []
+
+
+def only_focus_faults(heard, name):
+    """The focus moves straight to NAME: a reader hears of nothing on the
+    way."""
+    focused = [f'{event.element.type} "{event.element.name}"'
+               for event in heard.events
+               if event.kind == "event" and event.what == "FocusChanged"]
+    opened = [f'{event.element.type} "{event.element.name}"'
+              for event in heard.events
+              if event.kind == "event" and event.what == "WindowOpened"]
+    if len(set(focused)) == 1 and focused[0].endswith(f'"{name}"') and \
+            len(opened) == 1:
+        return []
+    return [f'on the way to "{name}": focus changes {focused}, windows '
+            f'opened {opened}']
+
+
 def notifications(heard):
     return [each for each in map(listen_with_uia.Event.notification,
                                  heard.events) if each]
@@ -84,7 +122,8 @@ def notification_faults(heard, texts):
 
 
 CHECKS = {"dialog": dialog_faults, "focus": focus_faults,
-          "notifications": notification_faults}
+          "notifications": notification_faults, "opened": opening_faults,
+          "focus only": only_focus_faults}
 
 
 def session_faults(heard):

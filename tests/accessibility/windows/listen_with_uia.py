@@ -384,6 +384,8 @@ class Reader:
             return "says " + name_and_type(element)
         if event.kind == "event" and event.what == "WindowOpened":
             return "announces the window " + spoken(element.name)
+        if event.kind == "event" and event.what == "MenuOpened":
+            return "says " + spoken(f"{element.name} menu")
         if event.kind == "property" and \
                 (element.type, element.name) == self.focus:
             name, _, value = event.what.partition(" = ")
@@ -444,6 +446,7 @@ RULES = [
     "was saying.",
     "A focus change: it speaks the focused element's name and type.",
     "A window opened: it announces the window by its name.",
+    "A menu opened: it says the menu's name and \"menu\".",
     "A window that comes to the front, which Windows itself tells the "
     "reader of: the reader asks it for its elements (the session's client "
     "does so for the About box and the message) and speaks the window's "
