@@ -58,6 +58,16 @@ const ResFile::Resource* ResFile::Find(std::uint16_t type,
   return nullptr;
 }
 
+const ResFile::Resource& ResFile::Get(std::uint16_t type,
+                                      std::uint16_t name) const {
+  const Resource* resource = Find(type, name);
+  if (resource == nullptr) {
+    throw std::runtime_error("resource " + std::to_string(name) + " of type " +
+                             std::to_string(type) + " missing");
+  }
+  return *resource;
+}
+
 ResFile ResFile::ReadFolder(const std::filesystem::path& folder) {
   std::vector<Resource> resources;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

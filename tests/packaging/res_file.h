@@ -47,6 +47,8 @@ class ResFile {
 
   // The resource with numeric type and name, or nullptr.
   const Resource* Find(std::uint16_t type, std::uint16_t name) const;
+  // The resource with numeric type and name; throws where there is none.
+  const Resource& Get(std::uint16_t type, std::uint16_t name) const;
 
   // The resources of the numeric type, in the order they were read.
   std::vector<const Resource*> OfType(std::uint16_t type) const;

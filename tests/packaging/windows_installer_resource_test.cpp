@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "tests/packaging/binary_reader.h"
@@ -29,15 +28,6 @@ class InstallerResourcesTest : public testing::TestWithParam<const char*> {
             std::filesystem::path(BREVALON_INSTALLER_RESOURCES) / GetParam())) {
   }
 
-  const ResFile::Resource& Get(std::uint16_t type, std::uint16_t name) const {
-    const ResFile::Resource* resource = res_.Find(type, name);
-    if (resource == nullptr) {
-      throw std::runtime_error("resource " + std::to_string(name) +
-                               " of type " + std::to_string(type) + " missing");
-    }
-    return *resource;
-  }
-
   ResFile res_;
 };
 
@@ -54,7 +44,7 @@ TEST_P(InstallerResourcesTest, IconIsTheProgramsIcon) {
   EXPECT_EQ(group.U16(12), 8) << "bits per pixel";
   const auto ico = BinaryReader::FromFile(
       std::filesystem::path(BREVALON_RESOURCES_DIR) / "brevalon.ico");
-  EXPECT_EQ(Get(kRtIcon, group.U16(18)).data,
+  EXPECT_EQ(res_.Get(kRtIcon, group.U16(18)).data,
             ico.Slice(ico.U32(18), ico.U32(14)))
       << "the image the .ico file's directory points at";
   EXPECT_EQ(res_.OfType(kRtIcon).size(), 1u) << "no other icon image";
@@ -62,7 +52,7 @@ TEST_P(InstallerResourcesTest, IconIsTheProgramsIcon) {
 
 TEST_P(InstallerResourcesTest, VersionBlockIsTheProgramsIdentity) {
   const VersionNode version =
-      VersionNode::Parse(BinaryReader(Get(kRtVersion, 1).data));
+      VersionNode::Parse(BinaryReader(res_.Get(kRtVersion, 1).data));
   ASSERT_EQ(version.value().size(), 52u) << "VS_FIXEDFILEINFO";
   const BinaryReader fixed(version.value());
   EXPECT_EQ(fixed.U32(0), 0xFEEF04BDu) << "signature";

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -43,17 +42,8 @@ class WindowsResourcesTest : public testing::Test {
  protected:
   WindowsResourcesTest() : res_(ReadResources()) {}
 
-  const ResFile::Resource& Get(std::uint16_t type, std::uint16_t name) const {
-    const ResFile::Resource* resource = res_.Find(type, name);
-    if (resource == nullptr) {
-      throw std::runtime_error("resource " + std::to_string(name) +
-                               " of type " + std::to_string(type) + " missing");
-    }
-    return *resource;
-  }
-
   VersionNode Version() const {
-    return VersionNode::Parse(BinaryReader(Get(kRtVersion, 1).data));
+    return VersionNode::Parse(BinaryReader(res_.Get(kRtVersion, 1).data));
   }
 
   ResFile res_;
@@ -81,13 +71,13 @@ TEST_F(WindowsResourcesTest, HoldsTheIconTheVersionBlockAndTheManifest) {
 TEST_F(WindowsResourcesTest, IconImageIsTheWindowIconsImage) {
   const auto ico = BinaryReader::FromFile(
       std::filesystem::path(BREVALON_RESOURCES_DIR) / "brevalon.ico");
-  EXPECT_EQ(Get(kRtIcon, kIconImageId).data,
+  EXPECT_EQ(res_.Get(kRtIcon, kIconImageId).data,
             ico.Slice(ico.U32(18), ico.U32(14)))
       << "the image the .ico file's directory points at";
 }
 
 TEST_F(WindowsResourcesTest, IconGroupHasOneEntryForImage30001) {
-  const BinaryReader group(Get(kRtGroupIcon, 1).data);
+  const BinaryReader group(res_.Get(kRtGroupIcon, 1).data);
   ASSERT_EQ(group.size(), 6u + 14u) << "directory and one entry";
   EXPECT_EQ(group.U16(0), 0) << "reserved";
   EXPECT_EQ(group.U16(2), 1) << "type: icon";
@@ -107,7 +97,7 @@ TEST_F(WindowsResourcesTest, IconGroupHasOneEntryForImage30001) {
 // user who starts it, and is per-monitor DPI aware (version 2) as Qt makes
 // it at start-up, so that the manifest and Qt never disagree.
 TEST_F(WindowsResourcesTest, ManifestDeclaresWindows10UserRightsAndQtsDpi) {
-  const auto& data = Get(kRtManifest, 1).data;
+  const auto& data = res_.Get(kRtManifest, 1).data;
   const std::string manifest(data.begin(), data.end());
   EXPECT_EQ(manifest.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u)
       << "an XML declaration of UTF-8 first, without byte order mark";
