@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/packaging/binary_reader.h"
+#include "tests/packaging/icon_entry.h"
 
 namespace brevalon::packaging {
 namespace {
@@ -91,7 +92,7 @@ TEST(BackgroundPictureTest, IsDarkBehindEveryWhiteCaption) {
 }
 
 constexpr std::size_t kIconDirectorySize = 6 + 16;
-constexpr std::size_t kIconImageSize = 2216;
+constexpr std::size_t kIconImageSize = kWindowIconEntry.image_size;
 
 TEST(WindowIconTest, HoldsOne32By32ImageOf256ColoursWithoutTransparency) {
   const auto ico = BinaryReader::FromFile(kResources / "brevalon.ico");
@@ -100,13 +101,7 @@ TEST(WindowIconTest, HoldsOne32By32ImageOf256ColoursWithoutTransparency) {
   EXPECT_EQ(ico.U16(0), 0) << "reserved";
   EXPECT_EQ(ico.U16(2), 1) << "type: icon";
   EXPECT_EQ(ico.U16(4), 1) << "image count";
-  EXPECT_EQ(ico.U8(6), 32) << "width";
-  EXPECT_EQ(ico.U8(7), 32) << "height";
-  EXPECT_EQ(ico.U8(8), 255) << "colour count";
-  EXPECT_EQ(ico.U8(9), 0) << "reserved";
-  EXPECT_EQ(ico.U16(10), 1) << "planes";
-  EXPECT_EQ(ico.U16(12), 8) << "bits per pixel";
-  EXPECT_EQ(ico.U32(14), kIconImageSize);
+  EXPECT_EQ(IconEntry::Read(ico, 6), kWindowIconEntry);
   EXPECT_EQ(ico.U32(18), kIconDirectorySize) << "image offset";
 
   // The image: header, 256-entry palette, 8-bit pixels, AND mask.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/packaging/binary_reader.h"
+#include "tests/packaging/icon_entry.h"
 #include "tests/packaging/res_file.h"
 #include "tests/packaging/version_node.h"
 
@@ -39,9 +40,7 @@ TEST_P(InstallerResourcesTest, IconIsTheProgramsIcon) {
   ASSERT_EQ(groups.size(), 1u) << "one icon group";
   const BinaryReader group(groups.front()->data);
   ASSERT_EQ(group.size(), 6u + 14u) << "directory and one entry";
-  EXPECT_EQ(group.U8(6), 32) << "width";
-  EXPECT_EQ(group.U8(7), 32) << "height";
-  EXPECT_EQ(group.U16(12), 8) << "bits per pixel";
+  EXPECT_EQ(IconEntry::Read(group, 6), kWindowIconEntry);
   const auto ico = BinaryReader::FromFile(
       std::filesystem::path(BREVALON_RESOURCES_DIR) / "brevalon.ico");
   EXPECT_EQ(res_.Get(kRtIcon, group.U16(18)).data,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/packaging/binary_reader.h"
+#include "tests/packaging/icon_entry.h"
 #include "tests/packaging/res_file.h"
 #include "tests/packaging/version_node.h"
 
@@ -28,7 +29,6 @@ constexpr std::uint16_t kRtManifest = 24;
 constexpr std::uint16_t kLanguageNeutral = 0;
 constexpr std::uint16_t kEnglishUnitedStates = 0x0409;
 constexpr std::uint16_t kIconImageId = 30001;
-constexpr std::uint32_t kIconImageSize = 2216;
 
 ResFile ReadResources() {
 #ifdef BREVALON_EXTRACTED_RESOURCES
@@ -82,13 +82,7 @@ TEST_F(WindowsResourcesTest, IconGroupHasOneEntryForImage30001) {
   EXPECT_EQ(group.U16(0), 0) << "reserved";
   EXPECT_EQ(group.U16(2), 1) << "type: icon";
   EXPECT_EQ(group.U16(4), 1) << "entry count";
-  EXPECT_EQ(group.U8(6), 32) << "width";
-  EXPECT_EQ(group.U8(7), 32) << "height";
-  EXPECT_EQ(group.U8(8), 255) << "colour count";
-  EXPECT_EQ(group.U8(9), 0) << "reserved";
-  EXPECT_EQ(group.U16(10), 1) << "planes";
-  EXPECT_EQ(group.U16(12), 8) << "bits per pixel";
-  EXPECT_EQ(group.U32(14), kIconImageSize) << "bytes in the image";
+  EXPECT_EQ(IconEntry::Read(group, 6), kWindowIconEntry);
   EXPECT_EQ(group.U16(18), kIconImageId) << "the image's identifier";
 }
 
