@@ -1,10 +1,8 @@
 # Registering the Qt Test programs of the windows and the application shell,
-# which link the window tests' support (tests/ui/support).
-
-# The Qt platform plugin the Qt tests run on; scripts/test also runs them on
-# `wayland`, in a Wayland session. They carry the label `window`.
-set(BREVALON_WINDOW_TEST_PLATFORM offscreen CACHE STRING
-  "Qt platform plugin the window tests run on")
+# which link the window tests' support (tests/ui/support). Each run goes on
+# Qt's offscreen platform, with the label `window`, and, where
+# BREVALON_TEST_WAYLAND is on, once more in a Wayland session of its own
+# (weston, through the private desktop session), with the label `wayland`.
 
 # Builds the window test program `program` from the sources.
 # brevalon_add_qt_test_program(program SOURCES source...)
@@ -15,16 +13,27 @@ function(brevalon_add_qt_test_program program)
     brevalon_window_test_support brevalon_project_options)
 endfunction()
 
-# Runs the window test program `program` on the tests' platform as the test
-# `name`, with the environment settings (VAR=value) given.
+# Runs the window test program `program` as the test `name`, with the
+# environment settings (VAR=value) given.
 # brevalon_add_qt_test_run(name PROGRAM program [ENVIRONMENT setting...])
 function(brevalon_add_qt_test_run name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM" "ENVIRONMENT")
-  add_test(NAME ${name} COMMAND ${arg_PROGRAM})
-  set(environment QT_QPA_PLATFORM=${BREVALON_WINDOW_TEST_PLATFORM}
-    ${arg_ENVIRONMENT})
-  set_tests_properties(${name} PROPERTIES LABELS window
-    ENVIRONMENT "${environment}")
+  set(offscreen QT_QPA_PLATFORM=offscreen ${arg_ENVIRONMENT})
+  set(wayland QT_QPA_PLATFORM=wayland ${arg_ENVIRONMENT})
+  brevalon_add_test(${name} LABELS window COMMAND ${arg_PROGRAM})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${offscreen}")
+  if(BREVALON_TEST_WAYLAND)
+    # Each run has a compositor of its own, which gives its keyboard to the
+    # test's windows alone, so that runs can go side by side. Skipped, with
+    # the reason, where weston cannot start.
+    brevalon_add_test(${name}_wayland LABELS wayland
+      COMMAND ${BREVALON_DESKTOP_SESSION} --wayland --
+        $<TARGET_FILE:${arg_PROGRAM}>)
+    set_tests_properties(${name}_wayland PROPERTIES
+      ENVIRONMENT "${wayland}"
+      SKIP_RETURN_CODE 77)
+  endif()
 endfunction()
 
 # Both: the program `name`, run as the test `name`.

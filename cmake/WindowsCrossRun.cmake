@@ -46,6 +46,14 @@ file(CHMOD ${CMAKE_BINARY_DIR}/wine_run
   PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine_run)
+# The build's Wine prefix is made now, not by the first of the build's tools
+# that runs in it while the others wait.
+execute_process(COMMAND ${CMAKE_BINARY_DIR}/wine_run cmd /c exit 0
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "Wine could not set up the build's prefix "
+    "(${CMAKE_BINARY_DIR}/wine)")
+endif()
 
 # GoogleTest's test programs list their tests when CTest first runs them
 # rather than right after each link, so that a build waits on Wine less.

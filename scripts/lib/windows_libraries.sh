@@ -28,9 +28,12 @@ BREVALON_QT_FEATURES=(
 
 # The host's Qt, whose moc, rcc and uic the cross builds run: Debian keeps
 # the tools in /usr/lib/qt6/libexec and their CMake packages beside the
-# libraries'.
-BREVALON_QT_HOST=(-DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+# libraries'. The `windows` preset of CMakePresets.json reads them from the
+# environment too.
+export BREVALON_QT_HOST_PATH=/usr
+export BREVALON_QT_HOST_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+BREVALON_QT_HOST=(-DQT_HOST_PATH=$BREVALON_QT_HOST_PATH
+  -DQT_HOST_PATH_CMAKE_DIR=$BREVALON_QT_HOST_CMAKE_DIR)
 
 # The Debian source version of the host's Qt; the cross-built Qt must be the
 # same, as the host's tools generate code for it.
