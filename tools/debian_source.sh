@@ -1,6 +1,6 @@
 # Debian source packages through an apt configuration of the project's own,
 # so that the machine's apt sources stay as they are. Source it after
-# common.sh; it defines functions only.
+# tools/cache_lock.sh; it defines functions only.
 
 # Prints a deb-src line for each of the machine's own deb entries of its
 # Debian release: the same URIs, suites, components and keyring, read from

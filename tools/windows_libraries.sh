@@ -1,9 +1,12 @@
 # Qt and GoogleTest cross-built for 64-bit Windows from the sources Debian
-# ships, into a cache kept between runs. Source it after common.sh and
-# debian_source.sh; it defines variables and functions only.
+# ships, into a cache kept between runs. Source it; it defines variables and
+# functions only.
+source "$(dirname "${BASH_SOURCE[0]}")/cache_lock.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/debian_source.sh"
 
 BREVALON_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/brevalon
-BREVALON_WINDOWS_TOOLCHAIN=$(brevalon_root)/cmake/mingw-w64-x86_64.cmake
+BREVALON_WINDOWS_TOOLCHAIN=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." &&
+  pwd)/cmake/mingw-w64-x86_64.cmake
 
 # Only what the program and its tests use: Core, Gui, Widgets and Test; the
 # windows and offscreen platforms; the Windows styles. The ico image format
