@@ -145,7 +145,7 @@ fetch_into() {
   rm -rf "$folder"/download.*
   mkdir -p "$folder/sources.list.d" "$folder/state" "$folder/lists/partial" \
     "$folder/cache/archives/partial"
-  release_source_lines >"$folder/sources.list"
+  release_source_lines >"$folder/sources.list" || return 1
   [ -s "$folder/sources.list" ] || {
     echo "no deb entries of this release in the machine's apt sources" >&2
     return 1
