@@ -3,73 +3,103 @@
 # tools/cache_lock.sh; it defines functions only.
 
 # Prints a deb-src line for each of the machine's own deb entries of its
-# Debian release: the same URIs, suites, components and keyring, read from
-# sources.list, the one-line *.list files and the deb822 *.sources files.
-# Suites of other releases or of third-party repositories (whose suites are
-# not named after the release) are left out.
+# Debian release: the same URIs, suites, components and keyring. apt itself
+# reads its sources (one-line lists and deb822 files, disabled entries,
+# several URIs and suites to an entry) and lists the index targets each deb
+# entry gives; its suites of other releases, or of third-party repositories
+# (whose suites are not named after the release), are left out. Lists apt
+# has not downloaded are not needed.
 # Usage: release_source_lines [APT_ETC_FOLDER]
 release_source_lines() {
-  local etc=${1:-/etc/apt} codename files=()
+  local etc=${1:-} codename targets uri suite entry components keyring
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
   [ -n "$codename" ] || {
     echo "no release codename in /etc/os-release" >&2
     return 1
   }
-  [ -f "$etc/sources.list" ] && files+=("$etc/sources.list")
-  for file in "$etc"/sources.list.d/*.list "$etc"/sources.list.d/*.sources; do
-    [ -f "$file" ] && files+=("$file")
-  done
-  [ ${#files[@]} -gt 0 ] || return 0
-  awk -v codename="$codename" '
-    function wanted(suite) {
-      return suite == codename || index(suite, codename "-") == 1
-    }
-    function emit(uri, suite, components, key) {
-      if (!wanted(suite) || components == "") return
-      line = "deb-src " (key != "" ? "[signed-by=" key "] " : "") uri " " suite " " components
-      if (!(line in seen)) { seen[line] = 1; print line }
-    }
-    # One deb822 stanza, kept in fields[] until the blank line that ends it.
-    function flush(   n, m, uris, suites, i, j, types) {
-      types = " " fields["types"] " "
-      if (types ~ / deb / && tolower(fields["enabled"]) != "no") {
-        n = split(fields["uris"], uris, " "); m = split(fields["suites"], suites, " ")
+  targets=$(release_targets "$codename" "$etc") || return 1
+  while IFS=$'\t' read -r uri suite entry components; do
+    [ -n "$uri" ] || continue # no entry of the release at all
+    keyring=$(entry_keyring "$entry") || return 1
+    echo "deb-src ${keyring:+[signed-by=$keyring] }$uri $suite $components"
+  done <<<"$targets"
+}
 
-        for (i = 1; i <= n; i++)
-          for (j = 1; j <= m; j++) emit(uris[i], suites[j], fields["components"], fields["signed-by"])
+# Prints, for each URI and suite of CODENAME that the machine's deb entries
+# (or those of APT_ETC_FOLDER) name, a line of the URI, the suite, the entry
+# apt read them from (FILE:NUMBER) and the components, tab-separated. apt
+# adds a slash to each URI, which the deb-src lines leave out as the
+# entries mostly do.
+# Usage: release_targets CODENAME [APT_ETC_FOLDER]
+release_targets() {
+  local codename=$1 etc=${2:-} options=()
+  [ -z "$etc" ] || options+=(-o Dir::Etc::SourceList="$etc/sources.list"
+    -o Dir::Etc::SourceParts="$etc/sources.list.d")
+  # The package cache apt builds to list the targets stays in memory, so
+  # that a listing for other sources never rewrites the machine's.
+  options+=(-o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+  local listing
+  listing=$(apt-get "${options[@]}" indextargets --no-release-info \
+    --format $'$(REPO_URI)\t$(RELEASE)\t$(SOURCESENTRY)\t$(COMPONENT)' \
+    'Target-Of: deb') || return 1
+  # One target per component, architecture and kind of index: the
+  # components of a URI and suite are gathered in apt's order.
+  awk -F '\t' -v codename="$codename" '
+    $2 != codename && index($2, codename "-") != 1 { next }
+    {
+      key = $1 "\t" $2
+      if (!(key in entry)) { order[++count] = key; entry[key] = $3 }
+      if (!(key SUBSEP $4 in seen)) {
+        seen[key, $4] = 1
+        components[key] = components[key] (components[key] == "" ? "" : " ") $4
       }
-      delete fields; last = ""
     }
-    FNR == 1 { if (deb822) flush(); deb822 = FILENAME ~ /\.sources$/ }
-    /^[ \t]*#/ { next }  # a comment line; in deb822 it does not end a stanza
-    { sub(/#.*/, "") }
-    deb822 {
-      if ($0 ~ /^[ \t]*$/) { flush(); next }
-      if ($0 ~ /^[ \t]/) {  # a continuation (an inline key): not a path
-        if (last == "signed-by") fields[last] = ""
-        next
+    END {
+      for (i = 1; i <= count; i++) {
+        key = order[i]; sub(/\/\t/, "\t", key)
+        print key "\t" entry[order[i]] "\t" components[order[i]]
       }
-      name = tolower(substr($0, 1, index($0, ":") - 1))
-      value = substr($0, index($0, ":") + 1)
-      gsub(/^[ \t]+|[ \t]+$/, "", value)
-      fields[name] = value; last = name
-      next
-    }
-    $1 == "deb" {
-      key = ""; i = 2
-      if ($2 ~ /^\[/) {  # options, up to the closing bracket
-        for (; i <= NF; i++) {
-          option = $i; gsub(/[\[\]]/, "", option)
-          if (option ~ /^signed-by=/) key = substr(option, 11)
-          if ($i ~ /\]$/) { i++; break }
-        }
-      }
-      uri = $i; suite = $(i + 1); components = ""
-      for (k = i + 2; k <= NF; k++) components = components (components == "" ? "" : " ") $k
-      emit(uri, suite, components, key)
-    }
-    END { if (deb822) flush() }
-  ' "${files[@]}"
+    }' <<<"$listing"
+}
+
+# Prints the keyring of the sources entry apt names FILE:NUMBER, if it names
+# one: the signed-by option of line NUMBER of a one-line list, or the
+# Signed-By field of the NUMBERth stanza of a deb822 file, where apt counts
+# neither comments nor stanzas of comments only. apt lists no entry's
+# keyring, and wants the same one on all entries of a URI and suite. A key
+# written into the field itself stays out: the machine's keyrings are
+# trusted then.
+# Usage: entry_keyring FILE:NUMBER
+entry_keyring() {
+  local file=${1%:*} number=${1##*:} line options option
+  case $file in
+    *.sources)
+      awk -v wanted="$number" '
+        /^#/ { next }
+        /^[ \t]*$/ { inside = 0; next }
+        !inside { inside = 1; stanza++ }
+        stanza != wanted { next }
+        /^[ \t]/ { if (field) value = value " " $0; next }
+        { field = tolower($0) ~ /^signed-by:/ }
+        field { value = substr($0, index($0, ":") + 1) }
+        END {
+          if (value ~ /BEGIN PGP/) exit
+          # Several keyrings, one to a line, are a list in a one-line entry.
+          n = split(value, keyrings, /[ \t,]+/); list = ""
+          for (i = 1; i <= n; i++)
+            if (keyrings[i] != "") list = list (list == "" ? "" : ",") keyrings[i]
+          print list
+        }' "$file"
+      ;;
+    *)
+      line=$(sed -n "${number}p" "$file") || return 1
+      [[ $line =~ ^[[:space:]]*deb[[:space:]]+\[([^]]*)\] ]] || return 0
+      read -ra options <<<"${BASH_REMATCH[1]}"
+      for option in "${options[@]}"; do
+        [[ $option != signed-by=* ]] || echo "${option#signed-by=}"
+      done
+      ;;
+  esac
 }
 
 # Runs apt-get with the project's own configuration kept in FOLDER: its
@@ -115,7 +145,7 @@ fetch_into() {
   rm -rf "$folder"/download.*
   mkdir -p "$folder/sources.list.d" "$folder/state" "$folder/lists/partial" \
     "$folder/cache/archives/partial"
-  release_source_lines >"$folder/sources.list"
+  release_source_lines >"$folder/sources.list" || return 1
   [ -s "$folder/sources.list" ] || {
     echo "no deb entries of this release in the machine's apt sources" >&2
     return 1

@@ -2,8 +2,8 @@
 # plugins in their folders, and every DLL these import, found in the given
 # folders and followed through the DLLs' own imports; then strips them all.
 # A DLL found in none of the folders is one of Windows' own (KERNEL32,
-# USER32, api-ms-win-*...), which every Windows machine has. Writes the
-# installer's lists of the files to install and to remove.
+# USER32...), which every Windows machine has. Writes the installer's lists
+# of the files to install and to remove.
 #
 # cmake -DPROGRAM=<brevalon.exe> -DPLUGINS=<folder>=<plugin.dll>|...
 #       -DDLL_FOLDERS=<folder>|... -DOBJDUMP=... -DSTRIP=... -DSTAGE=<folder>
@@ -14,55 +14,64 @@ string(REPLACE "|" ";" DLL_FOLDERS "${DLL_FOLDERS}")
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}")
 
-# Files in the stage, relative to it, and those whose imports are still to
-# be read.
+# Files in the stage, relative to it. The imports are read from the staged
+# copies, in folders that hold no DLL yet: CMake looks in the importing
+# file's own folder first.
 get_filename_component(program_name "${PROGRAM}" NAME)
 file(COPY "${PROGRAM}" DESTINATION "${STAGE}")
 set(staged "${program_name}")
-set(unread "${program_name}")
+set(plugin_files "")
 foreach(plugin IN LISTS PLUGINS)
   string(REGEX MATCH "^([^=]+)=(.+)$" _ "${plugin}")
   get_filename_component(name "${CMAKE_MATCH_2}" NAME)
   file(COPY "${CMAKE_MATCH_2}" DESTINATION "${STAGE}/${CMAKE_MATCH_1}")
   list(APPEND staged "${CMAKE_MATCH_1}/${name}")
-  list(APPEND unread "${CMAKE_MATCH_1}/${name}")
+  list(APPEND plugin_files "${STAGE}/${CMAKE_MATCH_1}/${name}")
 endforeach()
 
-# Windows matches DLL names without regard to case.
-set(shipped_dlls "")
-set(system_dlls "")
-while(unread)
-  list(POP_FRONT unread file)
-  execute_process(COMMAND "${OBJDUMP}" -p "${STAGE}/${file}"
-    OUTPUT_VARIABLE headers RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} could not read ${file}")
-  endif()
-  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
-  foreach(import IN LISTS imports)
-    string(REGEX REPLACE "^DLL Name: " "" dll "${import}")
-    string(STRIP "${dll}" dll)
-    string(TOLOWER "${dll}" key)
-    if(key IN_LIST shipped_dlls OR key IN_LIST system_dlls)
-      continue()
-    endif()
-    set(found "")
-    foreach(folder IN LISTS DLL_FOLDERS)
-      if(EXISTS "${folder}/${dll}")
-        set(found "${folder}/${dll}")
-        break()
-      endif()
-    endforeach()
-    if(found)
-      file(COPY "${found}" DESTINATION "${STAGE}")
-      list(APPEND shipped_dlls "${key}")
-      list(APPEND staged "${dll}")
-      list(APPEND unread "${dll}")
-    else()
-      list(APPEND system_dlls "${key}")
+# Windows matches DLL names without regard to case, and so does CMake: it
+# looks an import up by its name in lowercase, which on this case-sensitive
+# file system misses Qt6Core.dll. It looks in a folder of links instead,
+# named in lowercase, one to each DLL of the folders; where two folders hold
+# a DLL of one name, the link is to the first one's.
+set(dll_links "${STAGE}.dll-links")
+file(REMOVE_RECURSE "${dll_links}")
+file(MAKE_DIRECTORY "${dll_links}")
+foreach(folder IN LISTS DLL_FOLDERS)
+  file(GLOB dlls LIST_DIRECTORIES false "${folder}/*.[dD][lL][lL]")
+  foreach(dll IN LISTS dlls)
+    get_filename_component(name "${dll}" NAME)
+    string(TOLOWER "${name}" link)
+    if(NOT EXISTS "${dll_links}/${link}")
+      file(CREATE_LINK "${dll}" "${dll_links}/${link}" SYMBOLIC)
     endif()
   endforeach()
-endwhile()
+endforeach()
+
+# The API sets (api-ms-win-*, ext-ms-*) are names the Windows loader maps
+# onto its own DLLs, never files that a folder could hold.
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${OBJDUMP}")
+file(GET_RUNTIME_DEPENDENCIES
+  EXECUTABLES "${STAGE}/${program_name}"
+  MODULES ${plugin_files}
+  DIRECTORIES "${dll_links}"
+  PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
+  RESOLVED_DEPENDENCIES_VAR shipped_dlls
+  UNRESOLVED_DEPENDENCIES_VAR system_dlls
+  CONFLICTING_DEPENDENCIES_PREFIX conflicting)
+if(conflicting_FILENAMES)
+  message(FATAL_ERROR "DLLs of one name found in two places: "
+    "${conflicting_FILENAMES}")
+endif()
+foreach(link IN LISTS shipped_dlls)
+  file(READ_SYMLINK "${link}" dll)
+  get_filename_component(name "${dll}" NAME)
+  file(COPY "${dll}" DESTINATION "${STAGE}")
+  list(APPEND staged "${name}")
+endforeach()
+file(REMOVE_RECURSE "${dll_links}")
 
 foreach(file IN LISTS staged)
   execute_process(COMMAND "${STRIP}" --strip-unneeded "${STAGE}/${file}"
