@@ -71,7 +71,7 @@ def _prctl(option, value):
     ctypes.CDLL(None, use_errno=True).prctl(option, value, 0, 0, 0)
 
 
-def _end_with_parent():
+def end_with_parent():
     """Run in each child before it starts: a piece whose session is killed
     outright ends with it rather than running on without an owner."""
     _prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
@@ -261,11 +261,11 @@ class PrivateDesktop:
             with open(self.path(log), "w") as output:
                 process = subprocess.Popen(
                     argv, stdout=output, stderr=subprocess.STDOUT,
-                    preexec_fn=_end_with_parent, **options)
+                    preexec_fn=end_with_parent, **options)
         else:
             process = subprocess.Popen(
                 argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                preexec_fn=_end_with_parent, **options)
+                preexec_fn=end_with_parent, **options)
         self.processes.append(process)
         return process
 
