@@ -46,6 +46,7 @@ from listen_with_orca import (  # noqa: E402
 from private_desktop import (  # noqa: E402
     WAIT_LIMIT, PrivateDesktop, Skip, system_tool, wait_window)
 from recording import record_main  # noqa: E402
+
 # Seconds the recorder stays quiet before a step counts as done.
 QUIET = 2.0
 # Seconds Wine may take to start the program on a busy machine.
