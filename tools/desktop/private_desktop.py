@@ -154,6 +154,8 @@ def frame(window):
     fields = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):"
                              r"\s*(-?\d+)", _window_info("-id", window),
                              re.MULTILINE))
+    if len(fields) < 4:
+        raise AssertionError(f"no window {window} on the X server")
     x, y = int(fields["Absolute upper-left X"]), int(
         fields["Absolute upper-left Y"])
     width, height = int(fields["Width"]), int(fields["Height"])
@@ -529,12 +531,14 @@ class PrivateDesktop:
 
     def log_tail(self, name, lines=20):
         """The last lines of a piece's output, headed by its name; empty
-        where it said nothing worth saying (Debian's openbox always misses
-        its generated menu)."""
+        where it said nothing worth saying: Debian's openbox always misses
+        its generated menu, and Xvfb tells of each display number it finds
+        taken before it picks one."""
         try:
             with open(self.path(name), errors="replace") as log:
                 said = [line for line in log.read().splitlines()
-                        if "debian-menu" not in line]
+                        if not any(noise in line for noise in (
+                            "debian-menu", "_XSERVTrans"))]
         except FileNotFoundError:
             return ""
         return f"--- {name}:\n" + "\n".join(said[-lines:]) if said else ""
