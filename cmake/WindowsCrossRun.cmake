@@ -38,8 +38,8 @@ endif()
 list(JOIN BREVALON_WINDOWS_DLL_FOLDERS "\" \"" dll_folders)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine_run CONTENT
 "#!/bin/sh
-# Runs a program of this build under Wine (see scripts/lib/wine_run).
-exec \"@PROJECT_SOURCE_DIR@/scripts/lib/wine_run\" \"@CMAKE_BINARY_DIR@/wine\" \\
+# Runs a program of this build under Wine (see tools/wine/wine_run).
+exec \"@PROJECT_SOURCE_DIR@/tools/wine/wine_run\" \"@CMAKE_BINARY_DIR@/wine\" \\
   \"@dll_folders@\" -- \"$@\"
 " @ONLY)
 file(CHMOD ${CMAKE_BINARY_DIR}/wine_run

@@ -25,10 +25,11 @@ BREVALON_TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-dev
   desktop-file-utils appstream xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Hearing the program as a screen reader user does: the Orca screen reader,
 # the speech server it speaks through, a window manager that gives the
-# windows the keyboard, xdotool to type on them, and the X server, D-Bus and
-# AT-SPI pieces Orca reads the program through.
-BREVALON_SCREEN_READER_PACKAGES=(orca speech-dispatcher openbox xdotool xvfb
-  dbus-daemon at-spi2-core python3-pyatspi)
+# windows the keyboard (the private desktop sees it run with xprop),
+# xdotool to type on them, and the X server, D-Bus and AT-SPI pieces Orca
+# reads the program through.
+BREVALON_SCREEN_READER_PACKAGES=(orca speech-dispatcher openbox x11-utils
+  xdotool xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Building the Debian package: Debian's build flags and shared-library
 # dependencies (dpkg-dev), and file, with which CPack finds the binaries.
 BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)

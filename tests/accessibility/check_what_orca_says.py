@@ -13,7 +13,7 @@ import re
 import sys
 
 import listen_with_orca
-from private_desktop import Skip
+from recording import check_main
 
 
 def read_transcript(path):
@@ -42,21 +42,11 @@ def missing_lines(session, heard):
 
 
 def main(program, transcript):
-    try:
-        listen_with_orca.record(program, transcript)
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        return listen_with_orca.SKIPPED
-    with open(transcript, encoding="utf-8") as written:
-        print(written.read())
-    missing = missing_lines(listen_with_orca.SESSION,
-                            read_transcript(transcript))
-    for each in missing:
-        print("FAIL: " + each)
-    if missing:
-        return 1
-    print("Orca said every line the session expects.")
-    return 0
+    return check_main(
+        listen_with_orca.record,
+        lambda heard: missing_lines(listen_with_orca.SESSION,
+                                    read_transcript(transcript)),
+        "Orca said every line the session expects.", program, transcript)
 
 
 if __name__ == "__main__":

@@ -1,13 +1,14 @@
 """What a screen reader user hears in the program: one session under the
 Orca screen reader, with real keys, written down as a transcript.
 
-Starts a desktop of its own (a virtual X server, openbox, a private D-Bus
-session bus, the AT-SPI bus, speech-dispatcher with its dummy output module
-and Orca with its default settings), starts the program, types the keys of
-SESSION with xdotool as a user would, and writes what Orca speaks after each
-step to TRANSCRIPT, a Markdown table. After each step it waits until Orca has
-said what the step expects, and has then been idle for a moment; where Orca
-never says it, the transcript shows what it said instead.
+Starts a private desktop (tools/desktop: a virtual X server, openbox, a
+private D-Bus session bus, the AT-SPI bus, speech-dispatcher with its dummy
+output module and Orca with its default settings), starts the program,
+types the keys of SESSION with xdotool as a user would, and writes what
+Orca speaks after each step to TRANSCRIPT, a Markdown table. After each step
+it waits until Orca has said what the step expects, and has then been idle
+for a moment; where Orca never says it, the transcript shows what it said
+instead.
 
 Usage: listen_with_orca.py PROGRAM TRANSCRIPT
 
@@ -26,13 +27,15 @@ import textwrap
 import time
 from dataclasses import dataclass, field
 
-from private_desktop import WAIT_LIMIT, PrivateDesktop, Skip, system_tool
-
-SKIPPED = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "desktop"))
+
+from private_desktop import (  # noqa: E402
+    WAIT_LIMIT, PrivateDesktop, Skip, system_tool)
+from recording import record_main  # noqa: E402
+
 # Seconds Orca stays silent and idle before a step counts as heard in full.
 QUIET = 1.0
-LIBEXEC = ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/libexec/at-spi2-core")
 
 
 @dataclass
@@ -138,8 +141,8 @@ def start_orca(desktop):
     """Orca, once it has said that it runs; Skip where it cannot start."""
     if importlib.util.find_spec("orca") is None:
         raise Skip("Orca (orca) is missing")
-    desktop.start_speech_server(system_tool("speech-dispatcher"))
-    orca = Orca(*desktop.start_orca(os.path.join(HERE, "start_orca.py")))
+    desktop.start_speech_server()
+    orca = Orca(*desktop.start_orca())
     deadline = time.monotonic() + WAIT_LIMIT
     while "Screen reader on." not in orca.said():
         if desktop.orca.poll() is not None or time.monotonic() > deadline:
@@ -162,7 +165,7 @@ def listen(program, xdotool, desktop):
         if step.keys:
             press(xdotool, step)
         else:
-            desktop.start_program(program)
+            desktop.start_program([program])
         heard.append((step, orca.listen(since, step.expect)))
     return heard
 
@@ -209,18 +212,15 @@ def keep_debug_log(desktop):
 
 
 def record(program, transcript):
-    """Runs the session and writes its transcript; Skip where Orca or its
-    pieces cannot start."""
+    """Runs the session and writes its transcript; returns what Orca said
+    after each step. Skip where Orca or its pieces cannot start."""
     xdotool = system_tool("xdotool")
     if not xdotool:
         raise Skip("xdotool is missing")
-    with PrivateDesktop(
-            system_tool("Xvfb"), system_tool("dbus-daemon"),
-            system_tool("at-spi-bus-launcher", *LIBEXEC)) as desktop:
+    with PrivateDesktop(clean=True) as desktop:
         desktop.start_x_server()
-        desktop.start_session_bus()
         desktop.start_accessibility_bus()
-        desktop.start_window_manager(system_tool("openbox"))
+        desktop.start_window_manager()
         try:
             heard = listen(program, xdotool, desktop)
         except Exception:
@@ -230,17 +230,8 @@ def record(program, transcript):
         finally:
             keep_debug_log(desktop)
     write_transcript(transcript, heard)
-
-
-def main(program, transcript):
-    try:
-        record(program, transcript)
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        return SKIPPED
-    print(f"wrote {transcript}")
-    return 0
+    return heard
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:3]))
+    sys.exit(record_main(record, *sys.argv[1:3]))

@@ -1,27 +1,30 @@
 """Reads the real program the way a screen reader does.
 
-Starts a virtual X server, a private D-Bus session bus and the AT-SPI bus,
-runs the program on X11 with accessibility on, and reads it through pyatspi:
-the About box, the calculator window, a new result after a thickness is typed
-and Enter pressed (with the events that announce it), a message box, and what a key-driven change of material, the menus and the
-boxes' text attributes offer. A screen reader speaks a notification when it
-shows, wherever the focus is: the result field holds one that shows for each
-new or emptied result, with the material where a change of material led to
-it, and for nothing else.
+Starts a private desktop (tools/desktop: a virtual X server, a private
+D-Bus session bus and the AT-SPI bus), runs the program on X11 with
+accessibility on, and reads it through pyatspi: the About box, the
+calculator window, a new result after a thickness is typed and Enter pressed
+(with the events that announce it), a message box, and what a key-driven
+change of material, the menus and the boxes' text attributes offer. A
+screen reader speaks a notification when it shows, wherever the focus is:
+the result field holds one that shows for each new or emptied result, with
+the material where a change of material led to it, and for nothing else.
 
-Usage: read_with_screen_reader_client.py PROGRAM XVFB DBUS_DAEMON
-                                         ATSPI_BUS_LAUNCHER
+Usage: read_with_screen_reader_client.py PROGRAM
 
 Exits 0 when everything reads as expected, 1 on a failure, and 77 (skipped)
 only where the D-Bus or AT-SPI pieces cannot be started here.
 """
 
+import os
 import sys
 import time
 
-from private_desktop import WAIT_LIMIT, PrivateDesktop, Skip
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "tools", "desktop"))
 
-SKIPPED = 77
+from private_desktop import WAIT_LIMIT, PrivateDesktop, Skip  # noqa: E402
+from recording import SKIPPED  # noqa: E402
 
 CALCULATOR_TITLE = "Laser Cutting Calculator"
 RESULT_CAPTION = "Approximate Cutting Speed (Inches/Minute)"
@@ -453,17 +456,16 @@ def read_program(reader, program):
     program.wait(timeout=WAIT_LIMIT)
 
 
-def main(program, xvfb, dbus_daemon, launcher):
-    with PrivateDesktop(xvfb, dbus_daemon, launcher) as session:
+def main(program):
+    with PrivateDesktop(clean=True) as session:
         try:
             session.start_x_server()
-            session.start_session_bus()
             session.start_accessibility_bus()
             reader = Reader()
         except Skip as reason:
             print(f"SKIP: {reason}")
             return SKIPPED
-        session.start_program(program)
+        session.start_program([program])
         try:
             reader.run(lambda: read_program(reader, session.program))
         except Exception:
@@ -474,4 +476,4 @@ def main(program, xvfb, dbus_daemon, launcher):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:5]))
+    sys.exit(main(sys.argv[1]))

@@ -13,6 +13,7 @@ where Wine, the X server, openbox or xdotool is missing.
 import sys
 
 import listen_with_uia
+from recording import check_main
 
 VERSION_TEXT = "Version 1.1.1"
 RANGE_TEXT = ("Please enter a thickness value in the range of 0.002 to 1.25 "
@@ -157,22 +158,8 @@ def faults_in(heard):
     return faults + session_faults(heard)
 
 
-def main(settings, transcript):
-    try:
-        heard = listen_with_uia.record(settings, transcript)
-    except listen_with_uia.Skip as reason:
-        print(f"SKIP: {reason}")
-        return listen_with_uia.SKIPPED
-    with open(transcript, encoding="utf-8") as written:
-        print(written.read())
-    faults = faults_in(heard)
-    for each in faults:
-        print("FAIL: " + each)
-    if faults:
-        return 1
-    print("The program told UI Automation every line the session expects.")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:3]))
+    sys.exit(check_main(
+        listen_with_uia.record, faults_in,
+        "The program told UI Automation every line the session expects.",
+        *sys.argv[1:3]))

@@ -7,7 +7,8 @@ Qt program raises nothing there. The session puts the recorder (a stand-in
 for UI Automation's core library, built beside this file) into a Wine
 prefix of its own, where it tells the program that a client listens and
 writes down each event the program raises and each tree of elements it
-hands out. It starts a virtual X server with openbox, starts the program on
+hands out. It starts a private desktop (tools/desktop: a virtual X server
+with openbox, and a Wine server for the prefix), starts the program on
 Windows' own platform, asks the About box for its elements with the client
 (uia_ask_root.exe) as a screen reader would, then types the steps of the
 Orca session (listen_with_orca.SESSION) with xdotool. After each step it
@@ -26,7 +27,6 @@ xdotool is missing.
 """
 
 import contextlib
-import fcntl
 import json
 import os
 import re
@@ -38,16 +38,15 @@ import time
 from dataclasses import dataclass, field
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# The Orca session's steps and the private desktop live one folder up.
+# The Orca session's steps live one folder up.
 sys.path.insert(0, os.path.dirname(HERE))
 
 from listen_with_orca import (  # noqa: E402
-    SESSION, SKIPPED, cell, key_names, press)
+    SESSION, cell, key_names, press)
 from private_desktop import (  # noqa: E402
-    WAIT_LIMIT, PrivateDesktop, Skip, system_tool)
+    WAIT_LIMIT, PrivateDesktop, Skip, system_tool, wait_window)
+from recording import record_main  # noqa: E402
 
-WINE_SCRIPTS = os.path.join(HERE, "..", "..", "..", "scripts", "lib",
-                            "wine.sh")
 # Seconds the recorder stays quiet before a step counts as done.
 QUIET = 2.0
 # Seconds Wine may take to start the program on a busy machine.
@@ -185,21 +184,18 @@ def windows_path(path):
 
 
 class WindowsProgram:
-    """The program, the client and Wine in the session's prefix; every
-    process of the prefix is ended when it closes."""
+    """The program and the client, run with Wine in the desktop's prefix;
+    the program is ended when it closes (the desktop ends the rest of the
+    prefix's processes)."""
 
-    def __init__(self, settings, tools, log, output):
+    def __init__(self, settings, log, output):
         self.settings = settings
-        self.wine, self.wineserver = tools["wine"], tools["wineserver"]
+        self.wine = system_tool("wine")
         self.output = output
-        self.env = {key: value for key, value in os.environ.items()
-                    if not key.startswith(("QT_", "LC_", "WINE"))}
-        # The program's windows speak US English ("4,811"): Wine gives the
-        # C locale the US English regional format.
-        self.env.update(
-            LC_ALL="C.UTF-8", LANG="C.UTF-8", WINEPREFIX=settings["prefix"],
-            WINEDEBUG="-all",
-            WINEDLLOVERRIDES="mscoree,mshtml=;uiautomationcore=n,b",
+        self.env = dict(
+            os.environ,
+            WINEDLLOVERRIDES=os.environ["WINEDLLOVERRIDES"]
+            + ";uiautomationcore=n,b",
             WINEPATH=";".join(windows_path(each)
                               for each in settings["dll_folders"]),
             BREVALON_UIA_LOG=windows_path(log))
@@ -209,11 +205,6 @@ class WindowsProgram:
         return self
 
     def __exit__(self, *exc):
-        subprocess.run([self.wineserver, "-k"], env=self.env,
-                       stderr=subprocess.DEVNULL, check=False)
-        with contextlib.suppress(subprocess.TimeoutExpired):
-            subprocess.run([self.wineserver, "-w"], env=self.env,
-                           timeout=WAIT_LIMIT, check=False)
         if self.program is not None and self.program.poll() is None:
             self.program.kill()
         if self.program is not None:
@@ -221,12 +212,8 @@ class WindowsProgram:
         return False
 
     def prepare_prefix(self):
-        """Makes the prefix once, as the build's prefixes are made, and puts
-        the recorder in its system folder with Wine's library beside it."""
-        subprocess.run(
-            ["bash", "-c", 'source "$1" && ensure_wine_prefix "$2"', "bash",
-             WINE_SCRIPTS, self.settings["prefix"]], env=self.env,
-            check=True)
+        """Puts the recorder in the prefix's system folder with Wine's
+        library beside it."""
         system = os.path.join(self.settings["prefix"], "drive_c", "windows",
                               "system32")
         shutil.copyfile(self.settings["recorder"],
@@ -259,28 +246,15 @@ class WindowsProgram:
             self.program.wait(timeout=WAIT_LIMIT)
 
 
-def window_shown(xdotool, title, limit):
-    """Whether a window with exactly that title is shown within `limit`
-    seconds."""
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
-        found = subprocess.run(
-            [xdotool, "search", "--onlyvisible", "--name",
-             f"^{re.escape(title)}$"], capture_output=True, text=True,
-            check=False)
-        if found.stdout.strip():
-            return True
-        time.sleep(0.2)
-    return False
-
-
-def ask_for_tree(program, xdotool, recording, title, limit=WAIT_LIMIT):
-    if window_shown(xdotool, title, limit):
-        program.ask_for_elements(title)
-        recording.settle()
-    else:
+def ask_for_tree(program, recording, title, limit=WAIT_LIMIT):
+    try:
+        wait_window(title, limit)
+    except AssertionError:
         print(f"the window \"{title}\" is not shown; no tree asked for; "
               f"the program's output:\n{program.said()}")
+        return
+    program.ask_for_elements(title)
+    recording.settle()
 
 
 def listen(program, xdotool, recording):
@@ -292,54 +266,39 @@ def listen(program, xdotool, recording):
             recording.settle()
         else:
             program.start()
-            ask_for_tree(program, xdotool, recording, TREES[number],
-                         START_LIMIT)
+            ask_for_tree(program, recording, TREES[number], START_LIMIT)
         if step.keys and number in TREES:
-            ask_for_tree(program, xdotool, recording, TREES[number])
+            ask_for_tree(program, recording, TREES[number])
         heard.append(Heard(step, *parse(recording.new_lines())))
     program.wait_for_end()
     return heard
-
-
-@contextlib.contextmanager
-def prefix_lock(prefix):
-    """One session at a time in a prefix: ending one session's Wine
-    processes would end another's."""
-    os.makedirs(os.path.dirname(prefix), exist_ok=True)
-    with open(prefix + ".session.lock", "w") as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
-        yield
-
-
-def tools():
-    found = {name: system_tool(name)
-             for name in ("wine", "wineserver", "Xvfb", "openbox", "xdotool")}
-    missing = [name for name, path in found.items() if not path]
-    if missing:
-        raise Skip(", ".join(missing) + " missing")
-    return found
 
 
 def record(settings_path, transcript):
     """Runs the session and writes its transcript, and the recorder's log
     beside the settings; returns what was raised after each step. Skip
     where a tool is missing."""
-    found = tools()
+    xdotool = system_tool("xdotool")
+    if not xdotool:
+        raise Skip("xdotool is missing")
     with open(settings_path, encoding="utf-8") as settings_file:
         settings = json.load(settings_file)
     log = os.path.join(os.path.dirname(os.path.abspath(settings_path)),
                        "uia-session.log")
     recording = Recording(log)
-    with prefix_lock(settings["prefix"]), \
-            PrivateDesktop(found["Xvfb"], None, None) as desktop:
+    with PrivateDesktop(clean=True) as desktop:
+        # The program's windows speak US English ("4,811"): Wine gives the
+        # C locale the US English regional format.
+        os.environ.update(LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        desktop.start_x_server()
+        desktop.start_window_manager()
+        desktop.use_wine_prefix(settings["prefix"])
         with contextlib.suppress(FileNotFoundError):
             os.remove(log)
-        desktop.start_x_server()
-        desktop.start_window_manager(found["openbox"])
-        with WindowsProgram(settings, found, log,
+        with WindowsProgram(settings, log,
                             desktop.path("program.log")) as program:
             program.prepare_prefix()
-            heard = listen(program, found["xdotool"], recording)
+            heard = listen(program, xdotool, recording)
     write_transcript(transcript, heard)
     return heard
 
@@ -502,15 +461,5 @@ def write_transcript(path, heard):
         transcript.write("\n".join(lines) + "\n")
 
 
-def main(settings, transcript):
-    try:
-        record(settings, transcript)
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        return SKIPPED
-    print(f"wrote {transcript}")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:3]))
+    sys.exit(record_main(record, *sys.argv[1:3]))
