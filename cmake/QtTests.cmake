@@ -25,13 +25,16 @@ function(brevalon_add_qt_test_run name)
     ENVIRONMENT "${offscreen}")
   if(BREVALON_TEST_WAYLAND)
     # Each run has a compositor of its own, which gives its keyboard to the
-    # test's windows alone, so that runs can go side by side. Skipped, with
-    # the reason, where weston cannot start.
+    # test's windows alone. Still, each runs alone: the compositor activates
+    # a window a moment after it maps it, and on a machine that other tests
+    # load, a key the test presses can come before that moment and go
+    # astray. Skipped, with the reason, where weston cannot start.
     brevalon_add_test(${name}_wayland LABELS wayland
       COMMAND ${BREVALON_DESKTOP_SESSION} --wayland --
         $<TARGET_FILE:${arg_PROGRAM}>)
     set_tests_properties(${name}_wayland PROPERTIES
       ENVIRONMENT "${wayland}"
+      RUN_SERIAL ON
       SKIP_RETURN_CODE 77)
   endif()
 endfunction()
