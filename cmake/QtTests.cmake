@@ -1,8 +1,28 @@
 # Registering the Qt Test programs of the windows and the application shell,
 # which link the window tests' support (tests/ui/support). Each run goes on
 # Qt's offscreen platform, with the label `window`, and, where
-# BREVALON_TEST_WAYLAND is on, once more in a Wayland session of its own
-# (weston, through the private desktop session), with the label `wayland`.
+# BREVALON_TEST_WAYLAND is on, once more in a Wayland session (weston, a
+# private desktop of tools/desktop/), with the label `wayland`.
+
+# The Wayland runs share one Wayland session (weston), started before the
+# first and ended after the last, and go one at a time: the compositor gives
+# its keyboard to one window, and it activates a window a moment after it
+# maps it, which a test waits for. A compositor of each run's own, started
+# just before it, made the runs miss keys now and then. Skipped, with the
+# reason, where weston cannot start.
+if(BREVALON_TEST_WAYLAND)
+  set(brevalon_wayland_desktop ${PROJECT_SOURCE_DIR}/tools/desktop/shared_session)
+  set(brevalon_wayland_state ${PROJECT_BINARY_DIR}/wayland-desktop)
+  brevalon_add_test(wayland_desktop_start LABELS wayland
+    COMMAND ${brevalon_wayland_desktop} start ${brevalon_wayland_state}
+      --wayland)
+  brevalon_add_test(wayland_desktop_stop LABELS wayland
+    COMMAND ${brevalon_wayland_desktop} stop ${brevalon_wayland_state})
+  set_tests_properties(wayland_desktop_start PROPERTIES
+    FIXTURES_SETUP wayland_desktop SKIP_RETURN_CODE 77)
+  set_tests_properties(wayland_desktop_stop PROPERTIES
+    FIXTURES_CLEANUP wayland_desktop)
+endif()
 
 # Builds the window test program `program` from the sources.
 # brevalon_add_qt_test_program(program SOURCES source...)
@@ -24,16 +44,12 @@ function(brevalon_add_qt_test_run name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${offscreen}")
   if(BREVALON_TEST_WAYLAND)
-    # Each run has a compositor of its own, which gives its keyboard to the
-    # test's windows alone. Still, each runs alone: the compositor activates
-    # a window a moment after it maps it, and on a machine that other tests
-    # load, a key the test presses can come before that moment and go
-    # astray. Skipped, with the reason, where weston cannot start.
     brevalon_add_test(${name}_wayland LABELS wayland
-      COMMAND ${BREVALON_DESKTOP_SESSION} --wayland --
+      COMMAND ${brevalon_wayland_desktop} join ${brevalon_wayland_state} --
         $<TARGET_FILE:${arg_PROGRAM}>)
     set_tests_properties(${name}_wayland PROPERTIES
       ENVIRONMENT "${wayland}"
+      FIXTURES_REQUIRED wayland_desktop
       RUN_SERIAL ON
       SKIP_RETURN_CODE 77)
   endif()
