@@ -20,3 +20,12 @@ if(BREVALON_BUILD_FUZZERS)
   target_compile_options(brevalon_project_options INTERFACE
     -fsanitize=fuzzer-no-link)
 endif()
+
+# MinGW's linker writes the time of the link into every executable's and
+# DLL's header; the packages state the source's time instead (see
+# cmake/SourceDateEpoch.cmake), which the packaging writes in when it strips
+# them.
+if(MINGW)
+  target_link_options(brevalon_project_options INTERFACE
+    -Wl,--no-insert-timestamp)
+endif()

@@ -1,6 +1,6 @@
 # How the project registers its tests: every test carries a label naming
 # the kind of check it is (unit, window, wayland, screen-reader, packaging,
-# style, run-command, package, windows, ui_automation, fuzz, cache),
+# style, run-command, package, windows, ui_automation, fuzz, cache, rebuild),
 # so that `ctest --preset <tree> -L <label>` reruns one kind alone, and the
 # environment every test of a tree needs is set here rather than by whoever
 # starts CTest.

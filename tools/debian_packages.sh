@@ -34,8 +34,10 @@ BREVALON_SCREEN_READER_PACKAGES=(orca speech-dispatcher openbox x11-utils
 # dependencies (dpkg-dev), and file, with which CPack finds the binaries.
 BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)
 # Checking the built package as a user gets it: lintian, man, and an X
-# server to read the running program's window class from.
-BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db xvfb xauth x11-utils)
+# server to read the running program's window class from; diffoscope, to
+# show what differs where a package built again from the same source does.
+BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db xvfb xauth x11-utils
+  diffoscope-minimal)
 # The benchmarks, beyond building: Google Benchmark, valgrind to count
 # instructions, and a virtual X server to time the start on.
 BREVALON_BENCH_PACKAGES=(libbenchmark-dev valgrind xvfb xauth)
@@ -46,12 +48,15 @@ BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
 # the MinGW-w64 compilers in the posix thread model, which Qt's and
 # GoogleTest's threads need; dpkg-dev to unpack Qt's Debian source; Wine to
 # run the build's tools, the tests and the program, with Wine's own fonts and
-# the X libraries its X11 driver loads; NSIS for the installer; icoutils to
+# the X libraries its X11 driver loads; Python, which writes the zip; NSIS
+# for the installer; diffoscope, to show what differs where the packages
+# built again from the same source do; icoutils to
 # read the executable's resources back and xmllint to check its manifest;
 # an X server, a window manager and xdotool to drive the program with real
 # keys; ImageMagick and tesseract to grab the screen and read the result off
 # it.
 BREVALON_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1
-  libxcomposite1 libxfixes3 nsis icoutils libxml2-utils xvfb xauth x11-utils
-  xdotool openbox imagemagick tesseract-ocr tesseract-ocr-eng)
+  libxcomposite1 libxfixes3 python3 nsis diffoscope-minimal icoutils
+  libxml2-utils xvfb xauth x11-utils xdotool openbox imagemagick
+  tesseract-ocr tesseract-ocr-eng)

@@ -171,7 +171,7 @@ void CalculatorWindowBehaviourTest::ChooseAfterClickOnCalculator(
   }
   Calculator()->activateWindow();
   QVERIFY(testing::WaitUntilActive(Calculator()));
-  PressKey(menu, Qt::AltModifier);
+  QVERIFY(fixture_.OpenMenu(menu));
   PressKey(item);
 }
 
@@ -196,7 +196,8 @@ void CalculatorWindowBehaviourTest::PickWithKeys(const QString& list_name,
   FocusWithTab(list_name);
   auto* list = fixture_.Control<QComboBox>(list_name);
   PressKey(Qt::Key_Down, Qt::AltModifier);
-  QTRY_VERIFY(list->view()->isVisible());
+  QVERIFY(fixture_.PopupHasKeyboard());
+  QCOMPARE(QApplication::activePopupWidget(), list->view()->window());
   const int row = list->findText(item, Qt::MatchExactly);
   QVERIFY(row >= 0);
   int at = list->view()->currentIndex().row();
@@ -628,7 +629,7 @@ void CalculatorWindowBehaviourTest::materialChoiceFollowsTheCatalogue() {
 void CalculatorWindowBehaviourTest::helpAboutShowsTheOneAboutBox() {
   fixture_.PassGreeting();
   QVERIFY(fixture_.About() == nullptr);
-  PressKey(Qt::Key_H, Qt::AltModifier);
+  QVERIFY(fixture_.OpenMenu(Qt::Key_H));
   PressKey(Qt::Key_A);
   QPointer<AboutBox> about = fixture_.About();
   QVERIFY(about != nullptr);
@@ -649,7 +650,7 @@ void CalculatorWindowBehaviourTest::exitEndsAtOnceWithTheAboutBoxOpen() {
   ClickInto("txtThickness");
   PressKey(Qt::Key_A, Qt::ControlModifier);
   fixture_.TypeText("5");
-  PressKey(Qt::Key_H, Qt::AltModifier);
+  QVERIFY(fixture_.OpenMenu(Qt::Key_H));
   PressKey(Qt::Key_A);
   QPointer<AboutBox> about = fixture_.About();
   QTRY_VERIFY(about != nullptr && about->isVisible());
@@ -673,7 +674,7 @@ void CalculatorWindowBehaviourTest::
     const auto finish =
         qScopeGuard([] { QCoreApplication::exit(kStillRunning); });
     PickWithMouse("cboMaterial", "Airbag Material");
-    PressKey(Qt::Key_H, Qt::AltModifier);
+    QVERIFY(fixture_.OpenMenu(Qt::Key_H));
     PressKey(Qt::Key_A);
     QTRY_VERIFY(fixture_.About() != nullptr && fixture_.About()->isVisible());
 
@@ -734,7 +735,7 @@ void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
   QCOMPARE(Text("cboPower"), QString("240"));
   QCOMPARE(Text("lblSpeed"), Localised("3,184"));
 
-  PressKey(Qt::Key_H, Qt::AltModifier);
+  QVERIFY(fixture_.OpenMenu(Qt::Key_H));
   PressKey(Qt::Key_A);
   about = fixture_.About();
   QVERIFY(about != nullptr);
@@ -745,7 +746,7 @@ void CalculatorWindowBehaviourTest::wholeSessionByKeyboard() {
 
   QPointer<CalculatorWindow> calculator = Calculator();
   const int status = RunEventLoop([this] {
-    PressKey(Qt::Key_F, Qt::AltModifier);
+    QVERIFY(fixture_.OpenMenu(Qt::Key_F));
     PressKey(Qt::Key_X);
   });
   QCOMPARE(status, 0);

@@ -1,13 +1,16 @@
 # Lays out the Windows program as it ships, in STAGE: the program, the Qt
 # plugins in their folders, and every DLL these import, found in the given
-# folders and followed through the DLLs' own imports; then strips them all.
+# folders and followed through the DLLs' own imports; then strips them all,
+# with the source's time (SOURCE_DATE_EPOCH) in their headers and as their
+# modification time, which the installer keeps.
 # A DLL found in none of the folders is one of Windows' own (KERNEL32,
 # USER32...), which every Windows machine has. Writes the installer's lists
 # of the files to install and to remove.
 #
 # cmake -DPROGRAM=<brevalon.exe> -DPLUGINS=<folder>=<plugin.dll>|...
 #       -DDLL_FOLDERS=<folder>|... -DOBJDUMP=... -DSTRIP=... -DSTAGE=<folder>
-#       -DINSTALL_LIST=<.nsh> -DREMOVAL_LIST=<.nsh> -P stage.cmake
+#       -DSOURCE_DATE_EPOCH=<seconds> -DINSTALL_LIST=<.nsh>
+#       -DREMOVAL_LIST=<.nsh> -P stage.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" PLUGINS "${PLUGINS}")
 string(REPLACE "|" ";" DLL_FOLDERS "${DLL_FOLDERS}")
@@ -73,12 +76,18 @@ foreach(link IN LISTS shipped_dlls)
 endforeach()
 file(REMOVE_RECURSE "${dll_links}")
 
+# strip writes the time of SOURCE_DATE_EPOCH into the header of what it
+# writes, where it would write its own.
+set(ENV{SOURCE_DATE_EPOCH} "${SOURCE_DATE_EPOCH}")
 foreach(file IN LISTS staged)
   execute_process(COMMAND "${STRIP}" --strip-unneeded "${STAGE}/${file}"
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${STRIP} could not strip ${file}")
   endif()
+  execute_process(COMMAND touch --date=@${SOURCE_DATE_EPOCH}
+      "${STAGE}/${file}"
+    COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
 # The installer installs exactly these files and its uninstaller removes

@@ -1,6 +1,7 @@
 #include "tests/ui/support/window_fixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -131,12 +132,25 @@ bool WindowFixture::OpenList(const QString& name) const {
   const QPoint arrow(list->width() - 4, list->height() / 2);
   MoveMouse(list, arrow);
   QTest::mouseClick(list, Qt::LeftButton, {}, arrow);
-  // Shown, and with the keyboard, as the user finds it (on Wayland a moment
-  // later: see window_activation.h).
-  QWidget* items = list->view()->window();
-  return QTest::qWaitFor([items] {
-    return items->isVisible() &&
-           QGuiApplication::focusWindow() == items->windowHandle();
+  return PopupHasKeyboard() &&
+         QApplication::activePopupWidget() == list->view()->window();
+}
+
+bool WindowFixture::OpenMenu(Qt::Key key) const {
+  PressKey(key, Qt::AltModifier);
+  return PopupHasKeyboard();
+}
+
+// On Wayland the popup has the keyboard a moment after it shows (see
+// window_activation.h). A key sent before then is taken by the popup all
+// the same, as Qt routes it; but when that key closes the popup, the
+// compositor hands the keyboard to a popup that is gone, and the window
+// below never has it back.
+bool WindowFixture::PopupHasKeyboard() {
+  return QTest::qWaitFor([] {
+    const QWidget* popup = QApplication::activePopupWidget();
+    return popup != nullptr && popup->isVisible() &&
+           QGuiApplication::focusWindow() == popup->windowHandle();
   });
 }
 

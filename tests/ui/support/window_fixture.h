@@ -77,6 +77,12 @@ class WindowFixture {
   bool ClickInto(const QString& name) const;
   // A click on the arrow of the list `name`; true once its items show.
   bool OpenList(const QString& name) const;
+  // A menu of the menu bar opened with its access key (Alt+`key`); true once
+  // it shows.
+  bool OpenMenu(Qt::Key key) const;
+  // True once a list or menu shows and has the keyboard, as the user finds
+  // it: the next key goes to it.
+  static bool PopupHasKeyboard();
   // A click on the item `item` of the open list `name`; true once the list
   // has closed.
   bool ClickItem(const QString& name, const QString& item) const;
