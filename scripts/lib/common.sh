@@ -63,9 +63,12 @@ apt_update() {
 
 # Runs the named workflow of CMakePresets.json: configures the tree
 # build-NAME, builds it and, where the workflow says so, packs it and runs
-# its tests. CTest runs one test a processor unless told otherwise.
+# its tests. CTest runs one test a processor unless told otherwise. The
+# packages keep the modes of the folders and parts the build makes, which the
+# umask sets: every workflow runs with 022, as Debian's own builds do, so that
+# the same source makes the same bytes whatever the caller's umask is.
 # Usage: run_workflow NAME
 run_workflow() {
   export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
-  (cd "$(brevalon_root)" && cmake --workflow --preset "$1")
+  (cd "$(brevalon_root)" && umask 022 && cmake --workflow --preset "$1")
 }
