@@ -28,6 +28,12 @@ BREVALON_QT_FEATURES=(
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON
   -DCMAKE_BUILD_TYPE=Release -DQT_QMAKE_TARGET_MKSPEC=win32-g++)
+# Qt's source folder is "." in what the compiler writes into the DLLs (the
+# file names in Qt's own messages), so that they hold no path of this
+# machine: the same bytes wherever the cache is. @SOURCE@ stands for the
+# folder, so that the cache's key does not depend on where it is.
+BREVALON_QT_SOURCE_MAP=(-DCMAKE_C_FLAGS=-ffile-prefix-map=@SOURCE@=.
+  -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SOURCE@=.)
 
 # The host's Qt, whose moc, rcc and uic the cross builds run: Debian keeps
 # the tools in /usr/lib/qt6/libexec and their CMake packages beside the
@@ -126,7 +132,8 @@ build_into() {
 windows_qt_prefix() {
   local version key prefix source
   version=$(host_qt_version) || return 1
-  key=$(toolchain_key "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}")
+  key=$(toolchain_key "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}" \
+    "${BREVALON_QT_SOURCE_MAP[@]}")
   prefix=$BREVALON_CACHE/qt-$version-windows-$key
   if [ ! -f "$prefix/.complete" ]; then
     source=$BREVALON_CACHE/src/qt6-base-$version
@@ -135,7 +142,8 @@ windows_qt_prefix() {
     echo "Qt $version is built for Windows once and kept in $prefix;" \
       "this takes about 30 to 60 minutes" >&2
     cross_build_into "Qt $version" "$source" "$prefix" \
-      "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}" >&2 || return 1
+      "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}" \
+      "${BREVALON_QT_SOURCE_MAP[@]//@SOURCE@/$source}" >&2 || return 1
   fi
   echo "$prefix"
 }
