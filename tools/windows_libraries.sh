@@ -34,6 +34,12 @@ BREVALON_QT_FEATURES=(
 # folder, so that the cache's key does not depend on where it is.
 BREVALON_QT_SOURCE_MAP=(-DCMAKE_C_FLAGS=-ffile-prefix-map=@SOURCE@=.
   -DCMAKE_CXX_FLAGS=-ffile-prefix-map=@SOURCE@=.)
+# Qt's build writes times into the DLLs: the linker its own (in the header
+# and the export table), rcc each resource file's. Both take
+# SOURCE_DATE_EPOCH instead, which Qt's build gets from the date of the
+# Debian source's last changelog entry, as Debian's own builds do: the same
+# bytes whenever Qt is built. (Part of the cache's key.)
+BREVALON_QT_TIME=SOURCE_DATE_EPOCH=debian/changelog
 
 # The host's Qt, whose moc, rcc and uic the cross builds run: Debian keeps
 # the tools in /usr/lib/qt6/libexec and their CMake packages beside the
@@ -133,7 +139,7 @@ windows_qt_prefix() {
   local version key prefix source
   version=$(host_qt_version) || return 1
   key=$(toolchain_key "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}" \
-    "${BREVALON_QT_SOURCE_MAP[@]}")
+    "${BREVALON_QT_SOURCE_MAP[@]}" "$BREVALON_QT_TIME")
   prefix=$BREVALON_CACHE/qt-$version-windows-$key
   if [ ! -f "$prefix/.complete" ]; then
     source=$BREVALON_CACHE/src/qt6-base-$version
@@ -141,9 +147,12 @@ windows_qt_prefix() {
       "$source" >&2 || return 1
     echo "Qt $version is built for Windows once and kept in $prefix;" \
       "this takes about 30 to 60 minutes" >&2
-    cross_build_into "Qt $version" "$source" "$prefix" \
-      "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}" \
-      "${BREVALON_QT_SOURCE_MAP[@]//@SOURCE@/$source}" >&2 || return 1
+    ( SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -STimestamp \
+        -l "$source/debian/changelog") || exit 1
+      export SOURCE_DATE_EPOCH
+      cross_build_into "Qt $version" "$source" "$prefix" \
+        "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}" \
+        "${BREVALON_QT_SOURCE_MAP[@]//@SOURCE@/$source}" ) >&2 || return 1
   fi
   echo "$prefix"
 }
