@@ -60,3 +60,11 @@ BREVALON_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64
   libxcomposite1 libxfixes3 python3 nsis diffoscope-minimal icoutils
   libxml2-utils xvfb xauth x11-utils xdotool openbox imagemagick
   tesseract-ocr tesseract-ocr-eng)
+# Proving the program on the other Debian release too (tools/release_root.sh):
+# mmdebstrap makes a root of it from this machine's apt sources, and rsync
+# keeps a copy of the checkout for it, beside this machine's build trees.
+BREVALON_RELEASE_ROOT_TOOLS=(mmdebstrap rsync)
+# What such a root holds beyond the packages of the stages that run there:
+# git, which the checks read the checkout's history with (the packages'
+# time, the tracked files the formatting and rebuild checks take).
+BREVALON_RELEASE_ROOT_PACKAGES=(git)

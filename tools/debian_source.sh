@@ -3,25 +3,37 @@
 # tools/cache_lock.sh; it defines functions only.
 
 # Prints a deb-src line for each of the machine's own deb entries of its
-# Debian release: the same URIs, suites, components and keyring. apt itself
-# reads its sources (one-line lists and deb822 files, disabled entries,
-# several URIs and suites to an entry) and lists the index targets each deb
-# entry gives; its suites of other releases, or of third-party repositories
-# (whose suites are not named after the release), are left out. Lists apt
-# has not downloaded are not needed.
+# Debian release: the same URIs, suites, components and keyring.
 # Usage: release_source_lines [APT_ETC_FOLDER]
 release_source_lines() {
-  local etc=${1:-} codename targets uri suite entry components keyring
+  release_lines deb-src "" "${1:-}"
+}
+
+# Prints a line of TYPE (deb or deb-src) for each of the machine's own deb
+# entries of its Debian release, for the release RELEASE (a codename; the
+# machine's own where empty): the same URIs, components and keyring, and the
+# same suites of RELEASE (bookworm-updates is trixie-updates for trixie).
+# apt itself reads its sources (one-line lists and deb822 files, disabled
+# entries, several URIs and suites to an entry) and lists the index targets
+# each deb entry gives; its suites of other releases, or of third-party
+# repositories (whose suites are not named after the release), are left
+# out. Lists apt has not downloaded are not needed.
+# Usage: release_lines TYPE [RELEASE [APT_ETC_FOLDER]]
+release_lines() {
+  local type=$1 wanted=${2:-} etc=${3:-} codename targets uri suite entry
+  local components keyring
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
   [ -n "$codename" ] || {
     echo "no release codename in /etc/os-release" >&2
     return 1
   }
+  wanted=${wanted:-$codename}
   targets=$(release_targets "$codename" "$etc") || return 1
   while IFS=$'\t' read -r uri suite entry components; do
     [ -n "$uri" ] || continue # no entry of the release at all
     keyring=$(entry_keyring "$entry") || return 1
-    echo "deb-src ${keyring:+[signed-by=$keyring] }$uri $suite $components"
+    echo "$type ${keyring:+[signed-by=$keyring] }$uri" \
+      "$wanted${suite#"$codename"} $components"
   done <<<"$targets"
 }
 
