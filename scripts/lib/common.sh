@@ -3,6 +3,7 @@
 # Source it; it defines variables and functions only.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/debian_packages.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/debian_releases.sh"
 
 # How long apt waits for another apt or dpkg to let go of its lock, in
 # seconds.
@@ -71,4 +72,19 @@ apt_update() {
 run_workflow() {
   export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
   (cd "$(brevalon_root)" && umask 022 && cmake --workflow --preset "$1")
+}
+
+# The copy of the checkout that the stages of another Debian release work
+# in, build-debian<N>/ beside this machine's trees, brought up to date with
+# the checkout as git sees it (uncommitted and untracked files included,
+# ignored ones not); its own build trees stay, so that a second run builds
+# only what changed. Prints its folder.
+# Usage: release_copy RELEASE
+release_copy() {
+  local root copy
+  root=$(brevalon_root)
+  copy=$root/build-debian${BREVALON_RELEASE_NUMBER[$1]}
+  mkdir -p "$copy"
+  rsync -a --delete --filter=':- .gitignore' "$root/" "$copy/" >&2 || return 1
+  echo "$copy"
 }
