@@ -33,11 +33,13 @@ BREVALON_SCREEN_READER_PACKAGES=(orca speech-dispatcher openbox x11-utils
 # Building the Debian package: Debian's build flags and shared-library
 # dependencies (dpkg-dev), and file, with which CPack finds the binaries.
 BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)
-# Checking the built package as a user gets it: lintian, man, and an X
-# server to read the running program's window class from; diffoscope, to
-# show what differs where a package built again from the same source does.
-BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db xvfb xauth x11-utils
-  diffoscope-minimal)
+# Checking the built package as a user gets it: lintian, man, GLib's
+# launcher (gio), which starts the installed program from its desktop entry
+# as a desktop's menu does, and an X server to read the running program's
+# window from; diffoscope, to show what differs where a package built again
+# from the same source does.
+BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db libglib2.0-bin xvfb xauth
+  x11-utils diffoscope-minimal)
 # The benchmarks, beyond building: Google Benchmark, valgrind to count
 # instructions, and a virtual X server to time the start on.
 BREVALON_BENCH_PACKAGES=(libbenchmark-dev valgrind xvfb xauth)
