@@ -122,6 +122,19 @@ remove_other_roots() {
   done
 }
 
+# Prints, a line each, the folders a command working on the checkout
+# CHECKOUT needs in a root: the checkout, and git's own folder where it lies
+# elsewhere, as a worktree's does.
+# Usage: checkout_folders CHECKOUT
+checkout_folders() {
+  local checkout git_dir
+  checkout=$(cd "$1" && pwd)
+  echo "$checkout"
+  git_dir=$(git -C "$checkout" rev-parse --path-format=absolute \
+    --git-common-dir 2>/dev/null) || return 0
+  case $git_dir/ in "$checkout"/*) ;; *) echo "$git_dir" ;; esac
+}
+
 # Runs COMMAND in a root of RELEASE, made first where needed, with the
 # folders FOLDER... of this machine at the same places inside (the checkout
 # and the cache, say), and a fresh /tmp and /run, in the caller's working
@@ -131,13 +144,20 @@ remove_other_roots() {
 # CTEST_*, SOURCE_DATE_EPOCH) and nothing else of its environment. The root
 # stays as it is for the next run; what the command writes in the folders
 # stays there. Exits with the command's status.
-# Usage: run_in_release_root RELEASE [--bind FOLDER]... -- COMMAND [ARG...]
+# --checkout CHECKOUT binds the checkout and, for a worktree, git's folder.
+# Usage: run_in_release_root RELEASE [--bind FOLDER | --checkout CHECKOUT]...
+#          -- COMMAND [ARG...]
 run_in_release_root() {
   local release=$1 folder binds=()
   shift
   while [ $# -gt 0 ] && [ "$1" != -- ]; do
     case $1 in
       --bind) binds+=("$(cd "$2" && pwd)"); shift 2 ;;
+      --checkout)
+        while IFS= read -r folder; do binds+=("$folder"); done \
+          < <(checkout_folders "$2")
+        shift 2
+        ;;
       *) echo "run_in_release_root: unknown option $1" >&2; return 2 ;;
     esac
   done
