@@ -6,7 +6,8 @@ step expects.
 Usage: check_what_orca_says.py PROGRAM TRANSCRIPT
 
 Exits 0 when Orca said every expected line, 1 otherwise, and 77 (skipped)
-only where Orca or the pieces it needs cannot be started here.
+only where Orca or a piece it needs is missing here: an installed Orca that
+cannot be started or driven fails.
 """
 
 import re

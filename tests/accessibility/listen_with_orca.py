@@ -12,8 +12,8 @@ instead.
 
 Usage: listen_with_orca.py PROGRAM TRANSCRIPT
 
-Raises Skip (exit code 77) only where Orca or the pieces it needs cannot be
-started on this machine.
+Raises Skip (exit code 77) only where Orca or a piece it needs is missing
+on this machine; an installed one that cannot be started or driven fails.
 """
 
 import importlib.util
@@ -138,7 +138,8 @@ class Orca:
 
 
 def start_orca(desktop):
-    """Orca, once it has said that it runs; Skip where it cannot start."""
+    """Orca, once it has said that it runs. Skip where Orca is missing; an
+    installed Orca that does not start, or cannot be driven, is a failure."""
     if importlib.util.find_spec("orca") is None:
         raise Skip("Orca (orca) is missing")
     desktop.start_speech_server()
@@ -146,7 +147,9 @@ def start_orca(desktop):
     deadline = time.monotonic() + WAIT_LIMIT
     while "Screen reader on." not in orca.said():
         if desktop.orca.poll() is not None or time.monotonic() > deadline:
-            raise Skip("Orca did not start:\n" + desktop.orca_output())
+            raise AssertionError(
+                "Orca is installed but did not start (exit status "
+                f"{desktop.orca.poll()}):\n" + desktop.orca_output())
         time.sleep(0.1)
     return orca
 
@@ -213,7 +216,7 @@ def keep_debug_log(desktop):
 
 def record(program, transcript):
     """Runs the session and writes its transcript; returns what Orca said
-    after each step. Skip where Orca or its pieces cannot start."""
+    after each step. Skip where Orca or one of its pieces is missing."""
     xdotool = system_tool("xdotool")
     if not xdotool:
         raise Skip("xdotool is missing")

@@ -30,13 +30,64 @@ QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
-// What the result field's notification says, where AT-SPI reads it; on
-// Windows the announcements are events, heard in the session under Wine.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The announcements Qt hands the platform's bridge while one of these is
+// alive, recorded by an update handler in the bridge's place (the offscreen
+// platform has none): from Qt 6.8 on, each is an announcement event, on
+// every platform.
+class HeardAnnouncements {
+ public:
+  using Politeness = QAccessible::AnnouncementPoliteness;
+  using Heard = std::tuple<QObject*, QString, Politeness>;
+
+  HeardAnnouncements() {
+    heard_.clear();
+    QAccessible::installUpdateHandler(&Hear);
+    QAccessible::setActive(true);
+  }
+  ~HeardAnnouncements() {
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+  }
+  HeardAnnouncements(const HeardAnnouncements&) = delete;
+  HeardAnnouncements& operator=(const HeardAnnouncements&) = delete;
+
+  // What was announced since the last call, and taken away.
+  static QList<Heard> Take() { return std::exchange(heard_, {}); }
+
+ private:
+  static void Hear(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::Announcement) return;
+    const auto* announcement =
+        static_cast<QAccessibleAnnouncementEvent*>(event);
+    heard_.append(
+        {event->object(), announcement->message(), announcement->politeness()});
+  }
+
+  static inline QList<Heard> heard_;
+};
+
+// What the result field has announced since the last look: one polite
+// announcement event.
+#define COMPARE_ANNOUNCED(result, expected)  \
+  QCOMPARE(HeardAnnouncements::Take(),       \
+           QList<HeardAnnouncements::Heard>( \
+               {{result, expected, HeardAnnouncements::Politeness::Polite}}))
+#else
+// Before Qt 6.8 there is no announcement event to hear: news is what the
+// result field's notification says, where AT-SPI reads it; on Windows it
+// was a value change, heard in the session under Wine.
+class HeardAnnouncements {
+ public:
+  HeardAnnouncements() {}
+  static void Take() {}
+};
 #ifdef Q_OS_UNIX
 #define COMPARE_ANNOUNCED(result, expected) \
   QCOMPARE(Accessible(result)->child(0)->text(QAccessible::Name), expected)
 #else
 #define COMPARE_ANNOUNCED(result, expected)
+#endif
 #endif
 
 // The names of the controls that label `object` for a screen reader.
@@ -179,12 +230,13 @@ void CalculatorWindowAccessibilityTest::resultIsAStatusReadByItsNumber() {
   QVERIFY(!accessible->state().focusable);
   QCOMPARE(result->focusPolicy(), Qt::NoFocus);
 
-  // Screen readers speak a notification when it shows, wherever the focus
-  // is. Where AT-SPI reads it, the field's says the result, and takes no
-  // room on the screen, where the field itself shows the number. UI
-  // Automation raises notifications as events of the field (proven under
-  // Wine by check_what_uia_hears), and its tree holds no such element.
-#ifdef Q_OS_UNIX
+  // Before Qt 6.8, which announces news as events of the field, screen
+  // readers speak a notification when it shows, wherever the focus is.
+  // Where AT-SPI reads it, the field's says the result, and takes no room on
+  // the screen, where the field itself shows the number. UI Automation
+  // raises notifications as events of the field (proven under Wine by
+  // check_what_uia_hears), and its tree holds no such element.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_UNIX)
   QCOMPARE(accessible->childCount(), 1);
   QAccessibleInterface* notification = accessible->child(0);
   QCOMPARE(notification->role(), QAccessible::Notification);
@@ -202,6 +254,7 @@ void CalculatorWindowAccessibilityTest::resultIsAStatusReadByItsNumber() {
 void CalculatorWindowAccessibilityTest::
     thicknessNameAndResultFollowTheCalculation() {
   fixture_.PassGreeting();
+  const HeardAnnouncements heard;
   auto* thickness = fixture_.Control<QLineEdit>("txtThickness");
   const QString first_result = Result()->text();
   QCOMPARE(Accessible(thickness)->text(QAccessible::Value), QString("0.010"));
@@ -211,6 +264,7 @@ void CalculatorWindowAccessibilityTest::
   fixture_.PressKey(Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), fixture_.Control("cboMaterial"));
   fixture_.PressKey(Qt::Key_Down);
+  HeardAnnouncements::Take();  // Acrylic's, on the way
   fixture_.PressKey(Qt::Key_Down);
   QCOMPARE(fixture_.Control<QComboBox>("cboMaterial")->currentText(),
            QString("Airbag Material"));
@@ -226,6 +280,7 @@ void CalculatorWindowAccessibilityTest::
   COMPARE_ANNOUNCED(Result(), "Airbag Material, " + Result()->text());
 
   fixture_.PressKey(Qt::Key_Up);
+  HeardAnnouncements::Take();
   fixture_.PressKey(Qt::Key_Up);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
            testing::kInchesCaption);
@@ -243,6 +298,7 @@ void CalculatorWindowAccessibilityTest::
 // notification then says that there is none.
 void CalculatorWindowAccessibilityTest::emptiedResultIsAnnounced() {
   fixture_.PassGreeting();
+  const HeardAnnouncements heard;
   fixture_.PressKey(Qt::Key_Tab);
   fixture_.PressKey(Qt::Key_Tab);
   fixture_.PressKey(Qt::Key_A, Qt::ControlModifier);
@@ -422,12 +478,25 @@ void CalculatorWindowAccessibilityTest::messagesReadAsDialogs() {
 // stays in the title.
 void CalculatorWindowAccessibilityTest::menusAreNamedAsTheirTitlesRead() {
   fixture_.PassGreeting();
-  for (const auto& [name, title, read] :
-       {std::tuple("mnuFile", "&File", "File"),
-        std::tuple("mnuHelp", "&Help", "Help")}) {
+  const HeardAnnouncements heard;
+  for (const auto& [name, title, read, key] :
+       {std::tuple("mnuFile", "&File", "File", Qt::Key_F),
+        std::tuple("mnuHelp", "&Help", "Help", Qt::Key_H)}) {
     auto* menu = fixture_.Calculator()->findChild<QMenu*>(name);
     QCOMPARE(menu->title(), QString(title));
     QCOMPARE(Accessible(menu)->text(QAccessible::Name), QString(read));
+    // From Qt 6.8 on, a menu is announced by its name as it opens, on every
+    // platform, and assertively: it comes before its first item. (Before
+    // it, orca_speaks_program hears its notification.)
+    QVERIFY(fixture_.OpenMenu(key));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(HeardAnnouncements::Take(),
+             QList<HeardAnnouncements::Heard>(
+                 {{menu, QString(read) + " menu",
+                   HeardAnnouncements::Politeness::Assertive}}));
+#endif
+    menu->hide();
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 }
 

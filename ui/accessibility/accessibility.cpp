@@ -14,9 +14,14 @@
 #include "ui/accessibility/choice_accessible.h"
 #include "ui/accessibility/label_accessible.h"
 #include "ui/accessibility/line_edit_accessible.h"
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/shown_watcher.h"
+#elif defined(Q_OS_UNIX)
+#include "ui/accessibility/menu_announcement.h"
+#endif
 #ifdef Q_OS_UNIX
 #include "ui/accessibility/accessible_introduction.h"
-#include "ui/accessibility/menu_announcement.h"
 #endif
 #ifdef Q_OS_WIN
 #include "ui/accessibility/bridge_event_filter_win.h"
@@ -78,6 +83,24 @@ void Mark(QWidget* widget, Reading reading) {
   widget->setProperty(kReadingProperty, static_cast<int>(reading));
 }
 
+// Orca names no menu it enters ("About." alone for the Help menu): a menu is
+// announced by its name as it opens, "Help menu", through Qt's announcement
+// event from Qt 6.8 on, on every platform, and before it through a
+// notification where AT-SPI reads it. UI Automation clients are also told
+// that the menu opened, which Qt's bridge does not tell them.
+void AnnounceWhenOpened(QMenu* menu) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  new ShownWatcher(menu, [menu] {
+    AnnounceOpening(menu, menu->accessibleName() + " menu");
+  });
+#elif defined(Q_OS_UNIX)
+  new MenuAnnouncement(menu);
+#endif
+#ifdef Q_OS_WIN
+  new WindowOpening(menu);
+#endif
+}
+
 }  // namespace
 
 void ReadLabelAsText(QLabel* label) { Mark(label, Reading::kText); }
@@ -115,11 +138,7 @@ void NameMenusAfterTitles(QMenuBar* bar) {
     // The text a toolbar would show for it: the title without the access
     // key's mark ("&Help" reads "Help", "&&" reads "&").
     menu->setAccessibleName(action->iconText());
-#ifdef Q_OS_UNIX
-    new MenuAnnouncement(menu);
-#elif defined(Q_OS_WIN)
-    new WindowOpening(menu);
-#endif
+    AnnounceWhenOpened(menu);
   }
 }
 
