@@ -42,10 +42,17 @@ QUIET = 1.0
 class Step:
     """One thing the user does: the keys, in xdotool's words, and what Orca
     must say in answer (regular expressions, matched against what it says
-    after the step, its utterances joined by spaces)."""
+    after the step, its utterances joined by spaces). Where Orca releases
+    word the same thing differently, `by_orca` holds the expectations of a
+    release (its major version) in place of `expect`."""
     action: str
     keys: list = field(default_factory=list)
     expect: list = field(default_factory=list)
+    by_orca: dict = field(default_factory=dict)
+
+    def expected(self, orca):
+        """What the Orca of major version `orca` must say."""
+        return self.by_orca.get(orca, self.expect)
 
 
 def keys(*names):
@@ -95,6 +102,26 @@ SESSION = [
 ]
 
 
+def orca_version():
+    """The installed Orca's version ("48.1"), as its platform module states
+    it, read without starting Orca; None where Orca is missing."""
+    spec = importlib.util.find_spec("orca")
+    if spec is None:
+        return None
+    folder = spec.submodule_search_locations[0]
+    with open(os.path.join(folder, "orca_platform.py"),
+              encoding="utf-8") as platform:
+        found = re.search(r'^version\s*=\s*"([^"]+)"', platform.read(),
+                          re.MULTILINE)
+    if not found:
+        raise AssertionError(f"Orca in {folder} states no version")
+    return found.group(1)
+
+
+def orca_major(version):
+    return int(version.split(".")[0])
+
+
 class Orca:
     """What Orca has said so far, and whether it is busy: it writes each
     utterance and each line of its debug log the moment it has them."""
@@ -140,7 +167,7 @@ class Orca:
 def start_orca(desktop):
     """Orca, once it has said that it runs. Skip where Orca is missing; an
     installed Orca that does not start, or cannot be driven, is a failure."""
-    if importlib.util.find_spec("orca") is None:
+    if orca_version() is None:
         raise Skip("Orca (orca) is missing")
     desktop.start_speech_server()
     orca = Orca(*desktop.start_orca())
@@ -162,6 +189,7 @@ def press(xdotool, step):
 def listen(program, xdotool, desktop):
     """Runs SESSION; returns each step with what Orca said after it."""
     orca = start_orca(desktop)
+    major = orca_major(orca_version())
     heard = []
     for step in SESSION:
         since = len(orca.said())
@@ -169,7 +197,7 @@ def listen(program, xdotool, desktop):
             press(xdotool, step)
         else:
             desktop.start_program([program])
-        heard.append((step, orca.listen(since, step.expect)))
+        heard.append((step, orca.listen(since, step.expected(major))))
     return heard
 
 
@@ -182,9 +210,34 @@ def key_names(step):
                      f'type "{each[-1]}"' for each in step.keys) or "-"
 
 
+def debian_release():
+    """The Debian release this runs on ("12"), or None elsewhere."""
+    try:
+        with open("/etc/os-release", encoding="utf-8") as release:
+            fields = dict(line.rstrip("\n").split("=", 1)
+                          for line in release if "=" in line)
+    except OSError:
+        return None
+    return fields.get("VERSION_ID", "").strip('"') or None
+
+
+# The release whose transcript came first, docs/screen-reader-session.md;
+# each other release's names its release and Orca, and links to it.
+FIRST_RELEASE = "12"
+
+
 def write_transcript(path, heard):
+    release = debian_release()
+    title = "# What a screen reader user hears"
+    where = ""
+    if release != FIRST_RELEASE:
+        title += f" on Debian {release}" if release else " elsewhere"
+        where = (f" This is the session on Debian {release} with its Orca "
+                 f"{orca_version()}, the program built with its Qt; "
+                 f"[Debian {FIRST_RELEASE}'s](screen-reader-session.md) is "
+                 "the first.")
     lines = [
-        "# What a screen reader user hears",
+        title,
         "",
     ] + textwrap.wrap(
         "One session with the Orca screen reader (its default settings but "
@@ -193,7 +246,7 @@ def write_transcript(path, heard):
         "virtual X server. Written by `scripts/listen` from the real "
         "program; `./scripts/test` runs the same session and checks the "
         "lines it depends on. Each utterance stands in quotes, in the order "
-        "Orca spoke it.", 76) + [
+        "Orca spoke it." + where, 76) + [
         "",
         "| # | The user | Keys | Orca says |",
         "|---|---|---|---|",
