@@ -444,7 +444,7 @@ void CalculatorWindow::ChooseMaterial(const QString& name) {
 void CalculatorWindow::SetThicknessCaption(const QString& caption) {
   thickness_caption_->setText(caption);
   // Renamed along with its caption, so a screen reader hears the new mode.
-  thickness_box_->setAccessibleName(caption);
+  accessibility::RenameAfterCaption(thickness_box_, *thickness_caption_);
 }
 
 // Keeps the list's chosen item in step with the text, so the arrow keys move

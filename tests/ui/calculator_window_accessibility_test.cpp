@@ -194,12 +194,13 @@ void CalculatorWindowAccessibilityTest::inputsAreNamedAfterTheirCaptions() {
   QCOMPARE(LabelledBy(widget), QStringList{caption});
   QCOMPARE(fixture_.Control<QLabel>(caption)->text(), name);
   if (auto* list = qobject_cast<QComboBox*>(widget)) {
-    // A list's name on the desktops that read labelled-by relations is the
-    // chosen text; elsewhere it is the caption. Its value is the text, and
-    // a screen reader reads that as a text: the material list's own, the
-    // power box's line edit's.
+    // A list's name is its caption; Qt's own accessible of the power box
+    // names it by its text on the desktops that read labelled-by relations.
+    // Its value is the text, and a screen reader reads that as a text: the
+    // material list's own, the power box's line edit's.
 #ifdef Q_OS_UNIX
-    QCOMPARE(accessible->text(QAccessible::Name), list->currentText());
+    QCOMPARE(accessible->text(QAccessible::Name),
+             list->isEditable() ? list->currentText() : name);
 #else
     QCOMPARE(accessible->text(QAccessible::Name), name);
 #endif

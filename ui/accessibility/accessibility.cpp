@@ -163,6 +163,18 @@ void IntroduceControlsOnEachShow(QWidget* window) {
 #endif
 }
 
+// Orca (48) keeps the caption it read a control by until the window's tree
+// changes, so the thickness box was read by its caption for layers after
+// airbag material and back. Introduced afresh, under a new identity, the
+// control is read by its new caption; nothing else asks for it meanwhile.
+void RenameAfterCaption(QWidget* control, const QLabel& caption) {
+  if (control->accessibleName() == caption.text()) return;
+  control->setAccessibleName(caption.text());
+#ifdef Q_OS_UNIX
+  if (QAccessible::isActive()) AccessibleIntroduction::IntroduceAfresh(control);
+#endif
+}
+
 void AnnounceNewText(QLabel* label, const QString& before,
                      const QString& cause) {
   LabelAccessible::AnnounceNewText(label, before, cause);

@@ -41,6 +41,9 @@ void NameMenusAfterTitles(QMenuBar* bar);
 void TellWhenDialogOpens(QDialog* dialog);
 // Has screen readers meet the window's controls afresh each time it shows.
 void IntroduceControlsOnEachShow(QWidget* window);
+// Names `control` after `caption`, whose text has just changed, so that a
+// screen reader reads the control by its new caption.
+void RenameAfterCaption(QWidget* control, const QLabel& caption);
 
 // Tells assistive technology that the label's text has just changed from
 // `before`. A status that shows a new text has it announced, after `cause`

@@ -39,17 +39,11 @@ QAccessible::State ChoiceAccessible::state() const {
   return state;
 }
 
-// The chosen item is the box's value. Desktops on Unix read a combo box's
-// caption from the label it is labelled by, and its name is the chosen item
-// there, as Qt's own combo box has it; elsewhere the name is the caption.
+// The chosen item is the box's value, and the name is the caption, on every
+// platform. (Qt's own combo box is named by its value on Unix, which Orca 48
+// reads after the caption: "Material Type ABS combo box ABS".)
 QString ChoiceAccessible::text(QAccessible::Text type) const {
   switch (type) {
-    case QAccessible::Name:
-#ifdef Q_OS_UNIX
-      return Shown();
-#else
-      return QAccessibleWidget::text(type);
-#endif
     case QAccessible::Value:
       return Shown();
     default:
