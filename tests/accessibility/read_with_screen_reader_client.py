@@ -322,11 +322,18 @@ def read_calculator(reader, app):
 def check_on_screen(reader, window):
     """What a screen reader holds of each thing in the window says, as the
     program does when asked afresh, whether it is on the screen, though the
-    reader met it while the window was still being set up out of sight."""
+    reader met it while the window was still being set up out of sight.
+    Of the window itself, which keeps its identity, Qt tells that it shows
+    (and its activation), never that it is visible: AT-SPI 2.46 asks for a
+    window's state afresh, 2.56 keeps the visibility it learned while the
+    window was hidden. A screen reader takes a window as shown from its
+    showing and activation, so that is what is compared for the window."""
     def on_screen(each):
         states = each.getState()
-        return (states.contains(pyatspi.STATE_SHOWING),
-                states.contains(pyatspi.STATE_VISIBLE))
+        showing = states.contains(pyatspi.STATE_SHOWING)
+        if each == window:
+            return (showing,)
+        return showing, states.contains(pyatspi.STATE_VISIBLE)
 
     held = [(each, on_screen(each)) for each in reader.walk(window)]
     stale = []
