@@ -143,8 +143,16 @@ void NameMenusAfterTitles(QMenuBar* bar) {
 }
 
 // Qt's AT-SPI bridge tells of a dialog as it shows; its UI Automation bridge
-// does not.
+// does not. Orca 48 reads no dialog's description as it opens (Orca 43 did):
+// from Qt 6.8 on, the description is announced as the dialog shows.
 void TellWhenDialogOpens(QDialog* dialog) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  new ShownWatcher(dialog, [dialog] {
+    if (!dialog->accessibleDescription().isEmpty()) {
+      AnnounceNews(dialog, dialog->accessibleDescription());
+    }
+  });
+#endif
 #ifdef Q_OS_WIN
   new WindowOpening(dialog);
   FilterBridgeEvents();
