@@ -36,11 +36,17 @@ def missing_lines(session, heard, orca):
     if len(heard) != len(session):
         return [f"the transcript has {len(heard)} steps, the session "
                 f"{len(session)}"]
-    return [f"step {number} ({step.action}): Orca did not say /{expected}/; "
-            f"it said {said}"
-            for number, (step, said) in enumerate(zip(session, heard), 1)
-            for expected in step.expected(orca)
-            if not re.search(expected, " ".join(said))]
+    missing = [f"step {number} ({step.action}): Orca did not say "
+               f"/{expected}/; it said {said}"
+               for number, (step, said) in enumerate(zip(session, heard), 1)
+               for expected in step.expected(orca)
+               if not re.search(expected, " ".join(said))]
+    refused = [f"step {number} ({step.action}): Orca said /{refused}/; "
+               f"it said {said}"
+               for number, (step, said) in enumerate(zip(session, heard), 1)
+               for refused in step.refuse
+               if re.search(refused, "\n".join(said), re.MULTILINE)]
+    return missing + refused
 
 
 def main(program, transcript):

@@ -42,13 +42,15 @@ QUIET = 1.0
 class Step:
     """One thing the user does: the keys, in xdotool's words, and what Orca
     must say in answer (regular expressions, matched against what it says
-    after the step, its utterances joined by spaces). Where Orca releases
-    word the same thing differently, `by_orca` holds the expectations of a
-    release (its major version) in place of `expect`."""
+    after the step, its utterances joined by spaces), and what it must not
+    (`refuse`, matched against its utterances one a line). Where Orca
+    releases word the same thing differently, `by_orca` holds the
+    expectations of a release (its major version) in place of `expect`."""
     action: str
     keys: list = field(default_factory=list)
     expect: list = field(default_factory=list)
     by_orca: dict = field(default_factory=dict)
+    refuse: list = field(default_factory=list)
 
     def expected(self, orca):
         """What the Orca of major version `orca` must say."""
@@ -63,6 +65,10 @@ def typed(text):
     return [["type", "--delay", "60", text]]
 
 
+# A material chosen in the closed list is said at most twice (the list's
+# value, then the news of its result), and no notification is named bare.
+SAID_ONCE_AS_NEWS = [r"(\bAcrylic\b.*){3}", r"^notification\.?$"]
+
 # ABS at 240 W, in a US English locale. The material list is sorted: ABS,
 # Acrylic, Airbag Material, ...; the power box has the focus first, and Tab
 # goes on to the material list, the thickness box and back.
@@ -71,18 +77,21 @@ SESSION = [
          [r"About Brevalon dialog", r"Version 1\.1\.1"]),
     Step("Enter (OK): the calculator window", keys("Return"),
          [r"Laser Power \(Watts\)"]),
-    Step("Tab to the material list", keys("Tab"), [r"Material Type"]),
-    Step("Down, the list closed", keys("Down"), [r"\bAcrylic\b"]),
+    Step("Tab to the material list", keys("Tab"), [r"Material Type"],
+         refuse=[r"\bABS\b.*\bABS\b"]),
+    Step("Down, the list closed", keys("Down"), [r"\bAcrylic, 8,286\b"],
+         refuse=SAID_ONCE_AS_NEWS),
     Step("Down again", keys("Down"), [r"\bAirbag Material\b"]),
     Step("Tab to the layer count", keys("Tab"),
          [r"Number of Layers text\.? 1\b"]),
     Step("Shift+Tab back to the material list", keys("shift+Tab"),
          [r"Material Type"]),
-    Step("Up", keys("Up"), [r"\bAcrylic\b"]),
+    Step("Up", keys("Up"), [r"\bAcrylic, 8,286\b"],
+         refuse=SAID_ONCE_AS_NEWS),
     Step("Up again", keys("Up"), [r"\bABS\b"]),
     Step("Tab to the thickness box", keys("Tab"),
          [r"Material Thickness \(Inches\) text\.? 0\.010\b",
-          r"then press Enter"]),
+          r"then press Enter"], refuse=[r"Number of Layers"]),
     Step("Type 0.02 and Enter", typed("0.02") + keys("Return"),
          [r"\b1,887\b"]),
     Step("Tab to the power box", keys("Tab"),
