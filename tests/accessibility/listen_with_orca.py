@@ -67,7 +67,7 @@ def typed(text):
 
 # A material chosen in the closed list is said at most twice (the list's
 # value, then the news of its result), and no notification is named bare.
-SAID_ONCE_AS_NEWS = [r"(\bAcrylic\b.*){3}", r"^notification\.?$"]
+SAID_ONCE_AS_NEWS = [r"(?s)(\bAcrylic\b.*){3}", r"^notification\.?$"]
 
 # ABS at 240 W, in a US English locale. The material list is sorted: ABS,
 # Acrylic, Airbag Material, ...; the power box has the focus first, and Tab
