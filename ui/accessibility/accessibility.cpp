@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -147,11 +148,14 @@ void NameMenusAfterTitles(QMenuBar* bar) {
 // from Qt 6.8 on, the description is announced as the dialog shows.
 void TellWhenDialogOpens(QDialog* dialog) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  new ShownWatcher(dialog, [dialog] {
-    if (!dialog->accessibleDescription().isEmpty()) {
-      AnnounceNews(dialog, dialog->accessibleDescription());
-    }
-  });
+  new ShownWatcher(
+      dialog,
+      [dialog] {
+        if (!dialog->accessibleDescription().isEmpty()) {
+          AnnounceNews(dialog, dialog->accessibleDescription());
+        }
+      },
+      QEvent::WindowActivate);
 #endif
 #ifdef Q_OS_WIN
   new WindowOpening(dialog);

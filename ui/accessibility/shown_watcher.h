@@ -1,10 +1,10 @@
 #ifndef BREVALON_UI_ACCESSIBILITY_SHOWN_WATCHER_H_
 #define BREVALON_UI_ACCESSIBILITY_SHOWN_WATCHER_H_
 
+#include <QEvent>
 #include <QObject>
 #include <functional>
 
-class QEvent;
 class QWidget;
 
 namespace brevalon::accessibility {
@@ -14,8 +14,10 @@ namespace brevalon::accessibility {
 // before the focus moves into it.
 class ShownWatcher : public QObject {
  public:
-  // Watches `widget`, which owns the watcher, and calls `act` as it shows.
-  ShownWatcher(QWidget* widget, std::function<void()> act);
+  // Watches `widget`, which owns the watcher, and calls `act` as it shows,
+  // or, where `on` says so, as it is activated.
+  ShownWatcher(QWidget* widget, std::function<void()> act,
+               QEvent::Type on = QEvent::Show);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,6 +25,7 @@ class ShownWatcher : public QObject {
  private:
   QWidget* widget_;
   std::function<void()> act_;
+  QEvent::Type on_;
 };
 
 }  // namespace brevalon::accessibility
