@@ -241,7 +241,7 @@ def write_transcript(path, heard):
     where = ""
     if release != FIRST_RELEASE:
         title += f" on Debian {release}" if release else " elsewhere"
-        where = (f" This is the session on Debian {release} with its Orca "
+        where = (f"This is the session on Debian {release} with its Orca "
                  f"{orca_version()}, the program built with its Qt; "
                  f"[Debian {FIRST_RELEASE}'s](screen-reader-session.md) is "
                  "the first.")
@@ -255,7 +255,8 @@ def write_transcript(path, heard):
         "virtual X server. Written by `scripts/listen` from the real "
         "program; `./scripts/test` runs the same session and checks the "
         "lines it depends on. Each utterance stands in quotes, in the order "
-        "Orca spoke it." + where, 76) + [
+        "Orca spoke it.", 76) + ([""] + textwrap.wrap(
+            where, 76, break_on_hyphens=False) if where else []) + [
         "",
         "| # | The user | Keys | Orca says |",
         "|---|---|---|---|",
