@@ -181,6 +181,7 @@ void CalculatorWindow::BuildControls() {
       "Click on the drop down arrow to see the list of laser power values, "
       "or enter the desired value.");
   power_box_->setEditable(true);
+  accessibility::NameEditableChoiceByCaption(power_box_);
   accessibility::ReadLineEditWhole(power_box_->lineEdit());
   power_box_->lineEdit()->setMaxLength(kInputMaxLength);
   // The power text is exactly what the user typed or picked.

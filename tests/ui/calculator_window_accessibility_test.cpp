@@ -146,6 +146,7 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void messagesReadAsDialogs_data();
   void messagesReadAsDialogs();
   void materialListOpensAsAList();
+  void powerBoxHoldsItsLineEdit();
   void aboutTextsReadAsShown_data();
   void aboutTextsReadAsShown();
   void textIsExposedWhereItIsPainted_data();
@@ -194,16 +195,11 @@ void CalculatorWindowAccessibilityTest::inputsAreNamedAfterTheirCaptions() {
   QCOMPARE(LabelledBy(widget), QStringList{caption});
   QCOMPARE(fixture_.Control<QLabel>(caption)->text(), name);
   if (auto* list = qobject_cast<QComboBox*>(widget)) {
-    // A list's name is its caption; Qt's own accessible of the power box
-    // names it by its text on the desktops that read labelled-by relations.
-    // Its value is the text, and a screen reader reads that as a text: the
-    // material list's own, the power box's line edit's.
-#ifdef Q_OS_UNIX
-    QCOMPARE(accessible->text(QAccessible::Name),
-             list->isEditable() ? list->currentText() : name);
-#else
+    // A list's name is its caption (Orca 48 reads the name after the
+    // caption: the value would be heard twice). Its value is the text, and
+    // a screen reader reads that as a text: the material list's own, the
+    // power box's line edit's.
     QCOMPARE(accessible->text(QAccessible::Name), name);
-#endif
     QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
     QVERIFY(!list->currentText().isEmpty());
     QCOMPARE(ReadText(list->isEditable() ? list->lineEdit() : widget),
@@ -499,6 +495,26 @@ void CalculatorWindowAccessibilityTest::menusAreNamedAsTheirTitlesRead() {
     menu->hide();
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
+}
+
+// The power box reads as Qt's own editable combo box does: its list, then
+// its line edit, which holds its text and the focus, named by its caption.
+void CalculatorWindowAccessibilityTest::powerBoxHoldsItsLineEdit() {
+  fixture_.PassGreeting();
+  auto* box = fixture_.Control<QComboBox>("cboPower");
+  QAccessibleInterface* accessible = Accessible(box);
+  QCOMPARE(accessible->role(), QAccessible::ComboBox);
+  QCOMPARE(accessible->childCount(), 2);
+  QCOMPARE(accessible->child(0)->object(), box->view());
+  QCOMPARE(accessible->child(1)->object(), box->lineEdit());
+  QCOMPARE(accessible->indexOfChild(accessible->child(1)), 1);
+  QCOMPARE(accessible->focusChild()->object(), box->lineEdit());
+  QVERIFY(accessible->state().editable);
+  QVERIFY(accessible->textInterface() == nullptr);
+  const QPoint inside =
+      box->lineEdit()->mapToGlobal(box->lineEdit()->rect().center());
+  QCOMPARE(accessible->childAt(inside.x(), inside.y())->object(),
+           box->lineEdit());
 }
 
 // Reading its choice as a text takes nothing from the material list: it

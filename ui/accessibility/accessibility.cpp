@@ -17,7 +17,7 @@
 #include "ui/accessibility/line_edit_accessible.h"
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include "ui/accessibility/announcement.h"
-#include "ui/accessibility/shown_watcher.h"
+#include "ui/accessibility/opening_watcher.h"
 #elif defined(Q_OS_UNIX)
 #include "ui/accessibility/menu_announcement.h"
 #endif
@@ -84,6 +84,19 @@ void Mark(QWidget* widget, Reading reading) {
   widget->setProperty(kReadingProperty, static_cast<int>(reading));
 }
 
+// A widget that has told assistive technology of itself before it could be
+// marked (a combo box's line edit, a combo box made editable): whatever
+// accessible Qt made of it then is dropped, for the factory to make one of
+// class `Accessible`.
+template <typename Accessible>
+void MarkAfresh(QWidget* widget, Reading reading) {
+  Mark(widget, reading);
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+  if (made != nullptr && dynamic_cast<Accessible*>(made) == nullptr) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
 // Orca names no menu it enters ("About." alone for the Help menu): a menu is
 // announced by its name as it opens, "Help menu", through Qt's announcement
 // event from Qt 6.8 on, on every platform, and before it through a
@@ -91,7 +104,7 @@ void Mark(QWidget* widget, Reading reading) {
 // that the menu opened, which Qt's bridge does not tell them.
 void AnnounceWhenOpened(QMenu* menu) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  new ShownWatcher(menu, [menu] {
+  new OpeningWatcher(menu, [menu] {
     AnnounceOpening(menu, menu->accessibleName() + " menu");
   });
 #elif defined(Q_OS_UNIX)
@@ -119,15 +132,21 @@ void ReadChoiceAsText(QComboBox* box) {
 #endif
 }
 
+// Orca 48 reads a combo box's name after its caption, and Qt's own is named
+// by its text on Unix: "Laser Power (Watts) 240 editable combo box 240".
+// Elsewhere Qt's own is named by its caption already.
+void NameEditableChoiceByCaption(QComboBox* box) {
+#ifdef Q_OS_UNIX
+  MarkAfresh<ChoiceAccessible>(box, Reading::kChoice);
+#else
+  Q_UNUSED(box);
+#endif
+}
+
 // A line edit that a combo box makes for itself has told assistive
-// technology of itself before it can be marked: whatever accessible Qt made
-// of it then is dropped, for the factory to make this one.
+// technology of itself before it can be marked.
 void ReadLineEditWhole(QLineEdit* edit) {
-  Mark(edit, Reading::kLineEdit);
-  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
-  if (made != nullptr && dynamic_cast<LineEditAccessible*>(made) == nullptr) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-  }
+  MarkAfresh<LineEditAccessible>(edit, Reading::kLineEdit);
 }
 
 // Qt names a menu by its window title, which a menu of a menu bar does not
@@ -148,7 +167,7 @@ void NameMenusAfterTitles(QMenuBar* bar) {
 // from Qt 6.8 on, the description is announced as the dialog shows.
 void TellWhenDialogOpens(QDialog* dialog) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  new ShownWatcher(
+  new OpeningWatcher(
       dialog,
       [dialog] {
         if (!dialog->accessibleDescription().isEmpty()) {

@@ -30,6 +30,10 @@ void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty);
 // screen readers do not speak on their own: where the user should hear of a
 // choice, the news it leads to says it (AnnounceNewText's `cause`).
 void ReadChoiceAsText(QComboBox* box);
+// A drop-down list whose text can be typed in, read as Qt reads it (its
+// text in its line edit) but named by its caption, where Qt's own is named
+// by its text (on Unix).
+void NameEditableChoiceByCaption(QComboBox* box);
 // A line edit read with its whole text as one run of text attributes, so
 // that a screen reader speaks the whole value as the box takes the focus.
 void ReadLineEditWhole(QLineEdit* edit);

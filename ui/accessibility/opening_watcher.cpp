@@ -1,4 +1,4 @@
-#include "ui/accessibility/shown_watcher.h"
+#include "ui/accessibility/opening_watcher.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -7,15 +7,14 @@
 
 namespace brevalon::accessibility {
 
-ShownWatcher::ShownWatcher(QWidget* widget, std::function<void()> act,
-                           QEvent::Type on)
+OpeningWatcher::OpeningWatcher(QWidget* widget, std::function<void()> act,
+                               QEvent::Type on)
     : QObject(widget), widget_(widget), act_(std::move(act)), on_(on) {
   widget->installEventFilter(this);
 }
 
-// A widget shows before Qt moves the focus into it, so a screen reader hears
-// what opened before the focused item.
-bool ShownWatcher::eventFilter(QObject* watched, QEvent* event) {
+// A widget shows before Qt moves the focus into it.
+bool OpeningWatcher::eventFilter(QObject* watched, QEvent* event) {
   if (watched == widget_ && event->type() == on_ && QAccessible::isActive()) {
     act_();
   }
