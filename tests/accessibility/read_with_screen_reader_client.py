@@ -6,14 +6,18 @@ accessibility on, and reads it through pyatspi: the About box, the
 calculator window, a new result after a thickness is typed and Enter pressed
 (with the events that announce it), a message box, and what a key-driven
 change of material, the menus and the boxes' text attributes offer. A
-screen reader speaks a notification when it shows, wherever the focus is:
-the result field holds one that shows for each new or emptied result, with
-the material where a change of material led to it, and for nothing else.
+screen reader speaks an announcement, or a notification as it shows,
+wherever the focus is: the result field tells each new or emptied result
+once, with the material where a change of material led to it, and nothing
+else; built against Qt 6.8 or later as an announcement of its own, before
+it through a notification it holds. Roles are compared with AT-SPI's
+constants, not with the names a release of AT-SPI gives them.
 
 Usage: read_with_screen_reader_client.py PROGRAM
 
-Exits 0 when everything reads as expected, 1 on a failure, and 77 (skipped)
-only where the D-Bus or AT-SPI pieces cannot be started here.
+Exits 0 when everything reads as expected, 1 on a failure (an installed
+D-Bus or AT-SPI that does not start among them), and 77 (skipped) only where
+one of them, or pyatspi, is missing here.
 """
 
 import os
