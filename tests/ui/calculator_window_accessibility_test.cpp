@@ -147,6 +147,7 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void messagesReadAsDialogs();
   void materialListOpensAsAList();
   void powerBoxHoldsItsLineEdit();
+  void aboutBoxAnnouncesItsVersion();
   void aboutTextsReadAsShown_data();
   void aboutTextsReadAsShown();
   void textIsExposedWhereItIsPainted_data();
@@ -542,6 +543,27 @@ void CalculatorWindowAccessibilityTest::materialListOpensAsAList() {
   actions->doAction(QAccessibleActionInterface::pressAction());
   QTRY_VERIFY(!list->view()->isVisible());
   QCOMPARE(list->currentText(), QString("ABS"));
+}
+
+// From Qt 6.8 on, the About box announces its description, its version,
+// once it is activated as it opens (Orca 48 reads no dialog's description),
+// and not again when the user comes back to it.
+void CalculatorWindowAccessibilityTest::aboutBoxAnnouncesItsVersion() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  fixture_.PassGreeting();
+  const HeardAnnouncements heard;
+  fixture_.Calculator()->findChild<QAction*>("mnuHelpAbout")->trigger();
+  QTRY_VERIFY(fixture_.About() != nullptr && fixture_.About()->isVisible());
+  QTRY_COMPARE(HeardAnnouncements::Take(),
+               QList<HeardAnnouncements::Heard>(
+                   {{fixture_.About(), QString("Version 1.1.1"),
+                     HeardAnnouncements::Politeness::Polite}}));
+  QEvent activated(QEvent::WindowActivate);
+  QApplication::sendEvent(fixture_.About(), &activated);
+  QCOMPARE(HeardAnnouncements::Take(), QList<HeardAnnouncements::Heard>());
+#else
+  QSKIP("Qt before 6.8 has no announcement; Orca 43 reads the description");
+#endif
 }
 
 void CalculatorWindowAccessibilityTest::aboutTextsReadAsShown_data() {

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -164,7 +163,8 @@ void NameMenusAfterTitles(QMenuBar* bar) {
 
 // Qt's AT-SPI bridge tells of a dialog as it shows; its UI Automation bridge
 // does not. Orca 48 reads no dialog's description as it opens (Orca 43 did):
-// from Qt 6.8 on, the description is announced as the dialog shows.
+// from Qt 6.8 on, the description is announced once the dialog is
+// activated, after Orca has read the dialog.
 void TellWhenDialogOpens(QDialog* dialog) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   new OpeningWatcher(
@@ -174,7 +174,7 @@ void TellWhenDialogOpens(QDialog* dialog) {
           AnnounceNews(dialog, dialog->accessibleDescription());
         }
       },
-      QEvent::WindowActivate);
+      OpeningWatcher::Moment::kActivated);
 #endif
 #ifdef Q_OS_WIN
   new WindowOpening(dialog);

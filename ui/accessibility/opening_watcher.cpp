@@ -8,15 +8,23 @@
 namespace brevalon::accessibility {
 
 OpeningWatcher::OpeningWatcher(QWidget* widget, std::function<void()> act,
-                               QEvent::Type on)
-    : QObject(widget), widget_(widget), act_(std::move(act)), on_(on) {
+                               Moment moment)
+    : QObject(widget), widget_(widget), act_(std::move(act)), moment_(moment) {
   widget->installEventFilter(this);
 }
 
-// A widget shows before Qt moves the focus into it.
+// A widget shows before Qt moves the focus into it; a window is activated
+// again whenever the user comes back to it, which is no opening.
 bool OpeningWatcher::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == widget_ && event->type() == on_ && QAccessible::isActive()) {
-    act_();
+  if (watched != widget_) return false;
+  const bool shown = event->type() == QEvent::Show;
+  if (shown) opening_ = true;
+  const bool now = moment_ == Moment::kShown
+                       ? shown
+                       : opening_ && event->type() == QEvent::WindowActivate;
+  if (now) {
+    opening_ = false;
+    if (QAccessible::isActive()) act_();
   }
   return false;
 }
