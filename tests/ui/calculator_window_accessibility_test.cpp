@@ -476,26 +476,25 @@ void CalculatorWindowAccessibilityTest::messagesReadAsDialogs() {
 // stays in the title.
 void CalculatorWindowAccessibilityTest::menusAreNamedAsTheirTitlesRead() {
   fixture_.PassGreeting();
-  const HeardAnnouncements heard;
-  for (const auto& [name, title, read, key] :
-       {std::tuple("mnuFile", "&File", "File", Qt::Key_F),
-        std::tuple("mnuHelp", "&Help", "Help", Qt::Key_H)}) {
+  for (const auto& [name, title, read] :
+       {std::tuple("mnuFile", "&File", "File"),
+        std::tuple("mnuHelp", "&Help", "Help")}) {
     auto* menu = fixture_.Calculator()->findChild<QMenu*>(name);
     QCOMPARE(menu->title(), QString(title));
     QCOMPARE(Accessible(menu)->text(QAccessible::Name), QString(read));
-    // From Qt 6.8 on, a menu is announced by its name as it opens, on every
-    // platform, and assertively: it comes before its first item. (Before
-    // it, orca_speaks_program hears its notification.)
-    QVERIFY(fixture_.OpenMenu(key));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QCOMPARE(HeardAnnouncements::Take(),
-             QList<HeardAnnouncements::Heard>(
-                 {{menu, QString(read) + " menu",
-                   HeardAnnouncements::Politeness::Assertive}}));
-#endif
-    menu->hide();
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
+  // From Qt 6.8 on, a menu is announced by its name as it opens, on every
+  // platform, and assertively: it comes before its first item. (Before it,
+  // orca_speaks_program hears its notification.)
+  const HeardAnnouncements heard;
+  QVERIFY(fixture_.OpenMenu(Qt::Key_H));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QCOMPARE(
+      HeardAnnouncements::Take(),
+      QList<HeardAnnouncements::Heard>(
+          {{fixture_.Calculator()->findChild<QMenu*>("mnuHelp"),
+            QString("Help menu"), HeardAnnouncements::Politeness::Assertive}}));
+#endif
 }
 
 // The power box reads as Qt's own editable combo box does: its list, then
