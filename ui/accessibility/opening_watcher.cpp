@@ -1,6 +1,5 @@
 #include "ui/accessibility/opening_watcher.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QWidget>
 #include <utility>
@@ -14,7 +13,8 @@ OpeningWatcher::OpeningWatcher(QWidget* widget, std::function<void()> act,
 }
 
 // A widget shows before Qt moves the focus into it; a window is activated
-// again whenever the user comes back to it, which is no opening.
+// again whenever the user comes back to it, which is no opening. What is
+// told reaches assistive technology only where it listens, as Qt decides.
 bool OpeningWatcher::eventFilter(QObject* watched, QEvent* event) {
   if (watched != widget_) return false;
   const bool shown = event->type() == QEvent::Show;
@@ -24,7 +24,7 @@ bool OpeningWatcher::eventFilter(QObject* watched, QEvent* event) {
                        : opening_ && event->type() == QEvent::WindowActivate;
   if (now) {
     opening_ = false;
-    if (QAccessible::isActive()) act_();
+    act_();
   }
   return false;
 }

@@ -9,11 +9,10 @@ class QWidget;
 
 namespace brevalon::accessibility {
 
-// Acts each time a widget (a window, a menu) opens, while assistive
-// technology listens: as it shows, before the focus moves into it, or as it
-// is first activated after it shows, where what is told must wait until a
-// screen reader has met the window (a program's first window shows before
-// the AT-SPI bridge listens).
+// Acts each time a widget (a window, a menu) opens: as it shows, before the
+// focus moves into it, or as it is first activated after it shows, where what
+// is told must wait until a screen reader has met the window (a program's first
+// window shows before the AT-SPI bridge listens).
 class OpeningWatcher : public QObject {
  public:
   enum class Moment { kShown, kActivated };
