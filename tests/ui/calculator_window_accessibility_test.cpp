@@ -54,6 +54,8 @@ class HeardAnnouncements {
 
   // What was announced since the last call, and taken away.
   static QList<Heard> Take() { return std::exchange(heard_, {}); }
+  // Whether anything was announced since.
+  static bool Any() { return !heard_.isEmpty(); }
 
  private:
   static void Hear(QAccessibleEvent* event) {
@@ -553,10 +555,11 @@ void CalculatorWindowAccessibilityTest::aboutBoxAnnouncesItsVersion() {
   const HeardAnnouncements heard;
   fixture_.Calculator()->findChild<QAction*>("mnuHelpAbout")->trigger();
   QTRY_VERIFY(fixture_.About() != nullptr && fixture_.About()->isVisible());
-  QTRY_COMPARE(HeardAnnouncements::Take(),
-               QList<HeardAnnouncements::Heard>(
-                   {{fixture_.About(), QString("Version 1.1.1"),
-                     HeardAnnouncements::Politeness::Polite}}));
+  QTRY_VERIFY(HeardAnnouncements::Any());
+  QCOMPARE(HeardAnnouncements::Take(),
+           QList<HeardAnnouncements::Heard>(
+               {{fixture_.About(), QString("Version 1.1.1"),
+                 HeardAnnouncements::Politeness::Polite}}));
   QEvent activated(QEvent::WindowActivate);
   QApplication::sendEvent(fixture_.About(), &activated);
   QCOMPARE(HeardAnnouncements::Take(), QList<HeardAnnouncements::Heard>());
