@@ -41,7 +41,8 @@ void ReadLineEditWhole(QLineEdit* edit);
 // key's mark, and has it announced by that name as it opens. Call it once
 // the menus are added.
 void NameMenusAfterTitles(QMenuBar* bar);
-// Has screen readers told that the dialog opens, each time it shows.
+// Has screen readers told that the dialog opens, each time it shows, with
+// its description.
 void TellWhenDialogOpens(QDialog* dialog);
 // Has screen readers meet the window's controls afresh each time it shows.
 void IntroduceControlsOnEachShow(QWidget* window);
