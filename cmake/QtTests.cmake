@@ -9,7 +9,7 @@
 # its keyboard to one window, and it activates a window a moment after it
 # maps it, which a test waits for. A compositor of each run's own, started
 # just before it, made the runs miss keys now and then. Skipped, with the
-# reason, where weston cannot start.
+# reason, where weston is missing.
 if(BREVALON_TEST_WAYLAND)
   set(brevalon_wayland_desktop ${PROJECT_SOURCE_DIR}/tools/desktop/shared_session)
   set(brevalon_wayland_state ${PROJECT_BINARY_DIR}/wayland-desktop)

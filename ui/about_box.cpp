@@ -136,7 +136,8 @@ void AboutBox::Load() {
   setWindowTitle("About " + application_title_);
   version_line_->setText("Version " + version_);
   // A screen reader leaves labels of fewer than three words out of what it
-  // says of a dialog as it opens; the dialog's description it says.
+  // says of a dialog as it opens; the dialog's description it says, or has
+  // announced (accessibility::TellWhenDialogOpens).
   setAccessibleDescription(version_line_->text());
   description_->setText(description);
 }

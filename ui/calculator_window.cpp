@@ -181,6 +181,7 @@ void CalculatorWindow::BuildControls() {
       "Click on the drop down arrow to see the list of laser power values, "
       "or enter the desired value.");
   power_box_->setEditable(true);
+  accessibility::NameEditableChoiceByCaption(power_box_);
   accessibility::ReadLineEditWhole(power_box_->lineEdit());
   power_box_->lineEdit()->setMaxLength(kInputMaxLength);
   // The power text is exactly what the user typed or picked.
@@ -444,7 +445,7 @@ void CalculatorWindow::ChooseMaterial(const QString& name) {
 void CalculatorWindow::SetThicknessCaption(const QString& caption) {
   thickness_caption_->setText(caption);
   // Renamed along with its caption, so a screen reader hears the new mode.
-  thickness_box_->setAccessibleName(caption);
+  accessibility::RenameAfterCaption(thickness_box_, *thickness_caption_);
 }
 
 // Keeps the list's chosen item in step with the text, so the arrow keys move

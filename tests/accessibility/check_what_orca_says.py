@@ -6,7 +6,8 @@ step expects.
 Usage: check_what_orca_says.py PROGRAM TRANSCRIPT
 
 Exits 0 when Orca said every expected line, 1 otherwise, and 77 (skipped)
-only where Orca or the pieces it needs cannot be started here.
+only where Orca or a piece it needs is missing here: an installed Orca that
+cannot be started or driven fails.
 """
 
 import re
@@ -29,23 +30,31 @@ def read_transcript(path):
     return rows
 
 
-def missing_lines(session, heard):
-    """Each expectation that what Orca said after its step does not meet."""
+def missing_lines(session, heard, orca):
+    """Each expectation of the Orca of major version `orca` that what it
+    said after its step does not meet."""
     if len(heard) != len(session):
         return [f"the transcript has {len(heard)} steps, the session "
                 f"{len(session)}"]
-    return [f"step {number} ({step.action}): Orca did not say /{expected}/; "
-            f"it said {said}"
-            for number, (step, said) in enumerate(zip(session, heard), 1)
-            for expected in step.expect
-            if not re.search(expected, " ".join(said))]
+    missing = [f"step {number} ({step.action}): Orca did not say "
+               f"/{expected}/; it said {said}"
+               for number, (step, said) in enumerate(zip(session, heard), 1)
+               for expected in step.expected(orca)
+               if not re.search(expected, " ".join(said))]
+    refused = [f"step {number} ({step.action}): Orca said /{refused}/; "
+               f"it said {said}"
+               for number, (step, said) in enumerate(zip(session, heard), 1)
+               for refused in step.refuse
+               if re.search(refused, "\n".join(said), re.MULTILINE)]
+    return missing + refused
 
 
 def main(program, transcript):
     return check_main(
         listen_with_orca.record,
-        lambda heard: missing_lines(listen_with_orca.SESSION,
-                                    read_transcript(transcript)),
+        lambda heard: missing_lines(
+            listen_with_orca.SESSION, read_transcript(transcript),
+            listen_with_orca.orca_major(listen_with_orca.orca_version())),
         "Orca said every line the session expects.", program, transcript)
 
 

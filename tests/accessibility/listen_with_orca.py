@@ -12,8 +12,8 @@ instead.
 
 Usage: listen_with_orca.py PROGRAM TRANSCRIPT
 
-Raises Skip (exit code 77) only where Orca or the pieces it needs cannot be
-started on this machine.
+Raises Skip (exit code 77) only where Orca or a piece it needs is missing
+on this machine; an installed one that cannot be started or driven fails.
 """
 
 import importlib.util
@@ -42,10 +42,19 @@ QUIET = 1.0
 class Step:
     """One thing the user does: the keys, in xdotool's words, and what Orca
     must say in answer (regular expressions, matched against what it says
-    after the step, its utterances joined by spaces)."""
+    after the step, its utterances joined by spaces), and what it must not
+    (`refuse`, matched against its utterances one a line). Where Orca
+    releases word the same thing differently, `by_orca` holds the
+    expectations of a release (its major version) in place of `expect`."""
     action: str
     keys: list = field(default_factory=list)
     expect: list = field(default_factory=list)
+    by_orca: dict = field(default_factory=dict)
+    refuse: list = field(default_factory=list)
+
+    def expected(self, orca):
+        """What the Orca of major version `orca` must say."""
+        return self.by_orca.get(orca, self.expect)
 
 
 def keys(*names):
@@ -56,6 +65,10 @@ def typed(text):
     return [["type", "--delay", "60", text]]
 
 
+# A material chosen in the closed list is said at most twice (the list's
+# value, then the news of its result), and no notification is named bare.
+SAID_ONCE_AS_NEWS = [r"(?s)(\bAcrylic\b.*){3}", r"^notification\.?$"]
+
 # ABS at 240 W, in a US English locale. The material list is sorted: ABS,
 # Acrylic, Airbag Material, ...; the power box has the focus first, and Tab
 # goes on to the material list, the thickness box and back.
@@ -63,23 +76,27 @@ SESSION = [
     Step("The program starts: the About box greets", [],
          [r"About Brevalon dialog", r"Version 1\.1\.1"]),
     Step("Enter (OK): the calculator window", keys("Return"),
-         [r"Laser Power \(Watts\)"]),
-    Step("Tab to the material list", keys("Tab"), [r"Material Type"]),
-    Step("Down, the list closed", keys("Down"), [r"\bAcrylic\b"]),
+         [r"Laser Power \(Watts\)"], refuse=[r"Laser Power \(Watts\) 240"]),
+    Step("Tab to the material list", keys("Tab"), [r"Material Type"],
+         refuse=[r"\bABS\b.*\bABS\b"]),
+    Step("Down, the list closed", keys("Down"), [r"\bAcrylic, 8,286\b"],
+         refuse=SAID_ONCE_AS_NEWS),
     Step("Down again", keys("Down"), [r"\bAirbag Material\b"]),
     Step("Tab to the layer count", keys("Tab"),
          [r"Number of Layers text\.? 1\b"]),
     Step("Shift+Tab back to the material list", keys("shift+Tab"),
-         [r"Material Type"]),
-    Step("Up", keys("Up"), [r"\bAcrylic\b"]),
+         [r"Material Type"], refuse=[r"Material Type Airbag"]),
+    Step("Up", keys("Up"), [r"\bAcrylic, 8,286\b"],
+         refuse=SAID_ONCE_AS_NEWS),
     Step("Up again", keys("Up"), [r"\bABS\b"]),
     Step("Tab to the thickness box", keys("Tab"),
          [r"Material Thickness \(Inches\) text\.? 0\.010\b",
-          r"then press Enter"]),
+          r"then press Enter"], refuse=[r"Number of Layers"]),
     Step("Type 0.02 and Enter", typed("0.02") + keys("Return"),
          [r"\b1,887\b"]),
     Step("Tab to the power box", keys("Tab"),
-         [r"Laser Power \(Watts\) .*\b240\b"]),
+         [r"Laser Power \(Watts\) .*\b240\b"],
+         refuse=[r"Laser Power \(Watts\) 240"]),
     Step("Shift+Tab back to the thickness box", keys("shift+Tab"),
          [r"text\.? 0\.02\b"]),
     Step("Type 99 over it and Enter", keys("ctrl+a") + typed("99")
@@ -93,6 +110,26 @@ SESSION = [
     Step("Alt+F", keys("alt+f"), [r"\bFile menu\b"]),
     Step("X (Exit)", keys("x"), []),
 ]
+
+
+def orca_version():
+    """The installed Orca's version ("48.1"), as its platform module states
+    it, read without starting Orca; None where Orca is missing."""
+    spec = importlib.util.find_spec("orca")
+    if spec is None:
+        return None
+    folder = spec.submodule_search_locations[0]
+    with open(os.path.join(folder, "orca_platform.py"),
+              encoding="utf-8") as platform:
+        found = re.search(r'^version\s*=\s*"([^"]+)"', platform.read(),
+                          re.MULTILINE)
+    if not found:
+        raise AssertionError(f"Orca in {folder} states no version")
+    return found.group(1)
+
+
+def orca_major(version):
+    return int(version.split(".")[0])
 
 
 class Orca:
@@ -138,15 +175,18 @@ class Orca:
 
 
 def start_orca(desktop):
-    """Orca, once it has said that it runs; Skip where it cannot start."""
-    if importlib.util.find_spec("orca") is None:
+    """Orca, once it has said that it runs. Skip where Orca is missing; an
+    installed Orca that does not start, or cannot be driven, is a failure."""
+    if orca_version() is None:
         raise Skip("Orca (orca) is missing")
     desktop.start_speech_server()
     orca = Orca(*desktop.start_orca())
     deadline = time.monotonic() + WAIT_LIMIT
     while "Screen reader on." not in orca.said():
         if desktop.orca.poll() is not None or time.monotonic() > deadline:
-            raise Skip("Orca did not start:\n" + desktop.orca_output())
+            raise AssertionError(
+                "Orca is installed but did not start (exit status "
+                f"{desktop.orca.poll()}):\n" + desktop.orca_output())
         time.sleep(0.1)
     return orca
 
@@ -159,6 +199,7 @@ def press(xdotool, step):
 def listen(program, xdotool, desktop):
     """Runs SESSION; returns each step with what Orca said after it."""
     orca = start_orca(desktop)
+    major = orca_major(orca_version())
     heard = []
     for step in SESSION:
         since = len(orca.said())
@@ -166,7 +207,7 @@ def listen(program, xdotool, desktop):
             press(xdotool, step)
         else:
             desktop.start_program([program])
-        heard.append((step, orca.listen(since, step.expect)))
+        heard.append((step, orca.listen(since, step.expected(major))))
     return heard
 
 
@@ -179,9 +220,34 @@ def key_names(step):
                      f'type "{each[-1]}"' for each in step.keys) or "-"
 
 
+def debian_release():
+    """The Debian release this runs on ("12"), or None elsewhere."""
+    try:
+        with open("/etc/os-release", encoding="utf-8") as release:
+            fields = dict(line.rstrip("\n").split("=", 1)
+                          for line in release if "=" in line)
+    except OSError:
+        return None
+    return fields.get("VERSION_ID", "").strip('"') or None
+
+
+# The release whose transcript came first, docs/screen-reader-session.md;
+# each other release's names its release and Orca, and links to it.
+FIRST_RELEASE = "12"
+
+
 def write_transcript(path, heard):
+    release = debian_release()
+    title = "# What a screen reader user hears"
+    where = ""
+    if release != FIRST_RELEASE:
+        title += f" on Debian {release}" if release else " elsewhere"
+        where = (f"This is the session on Debian {release} with its Orca "
+                 f"{orca_version()}, the program built with its Qt; "
+                 f"[Debian {FIRST_RELEASE}'s](screen-reader-session.md) is "
+                 "the first.")
     lines = [
-        "# What a screen reader user hears",
+        title,
         "",
     ] + textwrap.wrap(
         "One session with the Orca screen reader (its default settings but "
@@ -190,7 +256,8 @@ def write_transcript(path, heard):
         "virtual X server. Written by `scripts/listen` from the real "
         "program; `./scripts/test` runs the same session and checks the "
         "lines it depends on. Each utterance stands in quotes, in the order "
-        "Orca spoke it.", 76) + [
+        "Orca spoke it.", 76) + ([""] + textwrap.wrap(
+            where, 76, break_on_hyphens=False) if where else []) + [
         "",
         "| # | The user | Keys | Orca says |",
         "|---|---|---|---|",
@@ -213,7 +280,7 @@ def keep_debug_log(desktop):
 
 def record(program, transcript):
     """Runs the session and writes its transcript; returns what Orca said
-    after each step. Skip where Orca or its pieces cannot start."""
+    after each step. Skip where Orca or one of its pieces is missing."""
     xdotool = system_tool("xdotool")
     if not xdotool:
         raise Skip("xdotool is missing")

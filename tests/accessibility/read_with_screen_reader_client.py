@@ -6,14 +6,18 @@ accessibility on, and reads it through pyatspi: the About box, the
 calculator window, a new result after a thickness is typed and Enter pressed
 (with the events that announce it), a message box, and what a key-driven
 change of material, the menus and the boxes' text attributes offer. A
-screen reader speaks a notification when it shows, wherever the focus is:
-the result field holds one that shows for each new or emptied result, with
-the material where a change of material led to it, and for nothing else.
+screen reader speaks an announcement, or a notification as it shows,
+wherever the focus is: the result field tells each new or emptied result
+once, with the material where a change of material led to it, and nothing
+else; built against Qt 6.8 or later as an announcement of its own, before
+it through a notification it holds. Roles are compared with AT-SPI's
+constants, not with the names a release of AT-SPI gives them.
 
 Usage: read_with_screen_reader_client.py PROGRAM
 
-Exits 0 when everything reads as expected, 1 on a failure, and 77 (skipped)
-only where the D-Bus or AT-SPI pieces cannot be started here.
+Exits 0 when everything reads as expected, 1 on a failure (an installed
+D-Bus or AT-SPI that does not start among them), and 77 (skipped) only where
+one of them, or pyatspi, is missing here.
 """
 
 import os
@@ -25,6 +29,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 from private_desktop import WAIT_LIMIT, PrivateDesktop, Skip  # noqa: E402
 from recording import SKIPPED  # noqa: E402
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+    MISSING = None
+except ImportError as error:
+    MISSING = error
 
 CALCULATOR_TITLE = "Laser Cutting Calculator"
 RESULT_CAPTION = "Approximate Cutting Speed (Inches/Minute)"
@@ -61,18 +72,14 @@ class Reader:
     events."""
 
     def __init__(self):
-        try:
-            import pyatspi
-            from gi.repository import GLib
-        except ImportError as error:
-            raise Skip(f"pyatspi (python3-pyatspi) is missing: {error}")
-        self.pyatspi = pyatspi
+        if MISSING is not None:
+            raise Skip(f"pyatspi (python3-pyatspi) is missing: {MISSING}")
         self.context = GLib.MainContext.default()
         self.events = []
         pyatspi.Registry.registerEventListener(
             self._notice, "object:text-changed",
             "object:property-change:accessible-name",
-            "object:state-changed:showing")
+            "object:state-changed:showing", "object:announcement")
 
     def _notice(self, event):
         """Keeps the event and, as a screen reader does, looks at the state
@@ -130,7 +137,7 @@ class Reader:
             time.sleep(0.05)
 
     def application(self, pid):
-        for app in self.pyatspi.Registry.getDesktop(0):
+        for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
                 return app
         return None
@@ -143,18 +150,19 @@ class Reader:
                 yield from Reader.walk(child)
 
     def find(self, root, role, name=None):
+        """The first accessible under `root` of the role (one of AT-SPI's
+        constants, pyatspi.ROLE_*) and, where given, the name."""
         for each in self.walk(root):
-            if each.getRoleName() == role and (name is None
-                                               or each.name == name):
+            if each.getRole() == role and (name is None or each.name == name):
                 return each
         return None
 
     def window(self, app, role, name):
         for each in app:
-            if (each is not None and each.getRoleName() == role
+            if (each is not None and each.getRole() == role
                     and each.name == name
                     and each.getState().contains(
-                        self.pyatspi.STATE_SHOWING)):
+                        pyatspi.STATE_SHOWING)):
                 return each
         return None
 
@@ -175,7 +183,7 @@ class Reader:
 
     def labelled_by(self, accessible):
         return [target.name for target in
-                self.targets(accessible, self.pyatspi.RELATION_LABELLED_BY)]
+                self.targets(accessible, pyatspi.RELATION_LABELLED_BY)]
 
     def press(self, accessible):
         action = accessible.queryAction()
@@ -183,13 +191,13 @@ class Reader:
         action.doAction(names.index("Press") if "Press" in names else 0)
 
     def key(self, keysym):
-        self.pyatspi.Registry.generateKeyboardEvent(keysym, None,
-                                                    self.pyatspi.KEY_SYM)
+        pyatspi.Registry.generateKeyboardEvent(keysym, None,
+                                                    pyatspi.KEY_SYM)
         self.pump(0.05)
 
     def type(self, text):
-        self.pyatspi.Registry.generateKeyboardEvent(0, text,
-                                                    self.pyatspi.KEY_STRING)
+        pyatspi.Registry.generateKeyboardEvent(0, text,
+                                                    pyatspi.KEY_STRING)
         self.pump(0.05)
 
     def describe(self, accessible):
@@ -198,7 +206,7 @@ class Reader:
                 f"text={self.text(accessible)!r} "
                 f"description={accessible.description!r} "
                 f"labelled-by={self.labelled_by(accessible)} "
-                f"focusable={states.contains(self.pyatspi.STATE_FOCUSABLE)}")
+                f"focusable={states.contains(pyatspi.STATE_FOCUSABLE)}")
 
     def events_from(self, source):
         return [(event.type, event.any_data if isinstance(event.any_data, str)
@@ -208,6 +216,37 @@ class Reader:
         return sum(1 for event in self.events if event.source == source
                    and event.type == "object:state-changed:showing"
                    and event.detail1 == 1)
+
+    def renamed(self, source, name):
+        """Whether `source` told of a change of its name to `name`: AT-SPI
+        2.46 sends the event alone, from 2.56 on it carries the new name."""
+        return any(event.type == "object:property-change:accessible-name"
+                   and (not isinstance(event.any_data, str)
+                        or event.any_data == name)
+                   for event in self.events if event.source == source)
+
+
+class News:
+    """How the program tells the result field's news wherever the focus is,
+    as a screen reader hears it: built against Qt 6.8 or later, as
+    announcements of the field (object:announcement, the news as their
+    text); before, as the showing of a notification inside the field, which
+    then says the news."""
+
+    def __init__(self, reader, result):
+        self.reader = reader
+        self.result = result
+        children = list(result)
+        self.notification = children[0] if children else None
+
+    def told(self):
+        """What was told since the reader's events were last cleared."""
+        if self.notification is None:
+            return [event.any_data for event in self.reader.events
+                    if event.source == self.result
+                    and event.type == "object:announcement"]
+        return ([self.notification.name]
+                * self.reader.times_shown(self.notification))
 
 
 def check(condition, message):
@@ -221,14 +260,15 @@ def check_equal(actual, expected, what):
 
 def read_about_box(reader, app):
     about = reader.wait_for("the About box",
-                            lambda: reader.window(app, "dialog",
+                            lambda: reader.window(app, pyatspi.ROLE_DIALOG,
                                                   "About Brevalon"))
     print("About box:")
     labels = {}
     for each in about:
-        print("  " + reader.describe(each) if each.getRoleName() == "label"
+        print("  " + reader.describe(each)
+              if each.getRole() == pyatspi.ROLE_LABEL
               else f"  {each.getRoleName()} name={each.name!r}")
-        if each.getRoleName() == "label":
+        if each.getRole() == pyatspi.ROLE_LABEL:
             labels[each.name] = reader.text(each)
     for shown in ("Velmor Laser Cutting Calculator", "Version 1.1.1",
                   ABOUT_DESCRIPTION):
@@ -238,7 +278,8 @@ def read_about_box(reader, app):
     check(VERSION_LINE in about.description,
           f"the About box's description {about.description!r} lacks "
           f"{VERSION_LINE!r}")
-    check(reader.find(about, "push button", "OK"), "the About box has no OK")
+    check(reader.find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"),
+          "the About box has no OK")
     check_on_screen(reader, about)
     return about
 
@@ -246,16 +287,16 @@ def read_about_box(reader, app):
 def read_calculator(reader, app):
     calculator = reader.wait_for(
         "the calculator window",
-        lambda: reader.window(app, "frame", CALCULATOR_TITLE))
+        lambda: reader.window(app, pyatspi.ROLE_FRAME, CALCULATOR_TITLE))
     # A screen reader speaks a control's value from its text: the power
     # box's is in its line edit.
     for role, name, caption, text in (
-            ("text", "Material Thickness (Inches)",
+            (pyatspi.ROLE_TEXT, "Material Thickness (Inches)",
              "Material Thickness (Inches)", "0.010"),
-            ("combo box", None, "Material Type", "ABS"),
-            ("combo box", None, "Laser Power (Watts)", None)):
+            (pyatspi.ROLE_COMBO_BOX, None, "Material Type", "ABS"),
+            (pyatspi.ROLE_COMBO_BOX, None, "Laser Power (Watts)", None)):
         control = next((each for each in reader.walk(calculator)
-                        if each.getRoleName() == role
+                        if each.getRole() == role
                         and caption in reader.labelled_by(each)), None)
         check(control is not None, f"no {role} labelled {caption!r}")
         if name is not None:
@@ -263,7 +304,7 @@ def read_calculator(reader, app):
         if text is not None:
             check_equal(reader.text(control), text, f"text of {caption!r}")
     check_on_screen(reader, calculator)
-    result = reader.find(calculator, "status bar")
+    result = reader.find(calculator, pyatspi.ROLE_STATUS_BAR)
     check(result is not None, "no result field (status bar) in the calculator")
     print("Result field at start: " + reader.describe(result))
     check_equal(result.name, FIRST_RESULT, "result field's name")
@@ -271,26 +312,32 @@ def read_calculator(reader, app):
     check_equal(reader.labelled_by(result), [RESULT_CAPTION],
                 "result field labelled by")
     check_equal(result.description, RESULT_TOOLTIP, "result field described")
-    check(not result.getState().contains(reader.pyatspi.STATE_FOCUSABLE),
+    check(not result.getState().contains(pyatspi.STATE_FOCUSABLE),
           "the result field takes the focus")
-    caption = reader.find(calculator, "label", RESULT_CAPTION)
+    caption = reader.find(calculator, pyatspi.ROLE_LABEL, RESULT_CAPTION)
     check_equal([target.name for target in reader.targets(
-        caption, reader.pyatspi.RELATION_LABEL_FOR)], [FIRST_RESULT],
+        caption, pyatspi.RELATION_LABEL_FOR)], [FIRST_RESULT],
         "the caption labels")
-    notification = read_notification(reader, result)
-    check_equal(reader.times_shown(notification), 0,
-                "notifications shown at start-up")
-    return calculator, result, notification
+    news = read_news(reader, result)
+    check_equal(news.told(), [], "news told at start-up")
+    return calculator, result, news
 
 
 def check_on_screen(reader, window):
     """What a screen reader holds of each thing in the window says, as the
     program does when asked afresh, whether it is on the screen, though the
-    reader met it while the window was still being set up out of sight."""
+    reader met it while the window was still being set up out of sight.
+    Of the window itself, which keeps its identity, Qt tells that it shows
+    (and its activation), never that it is visible: AT-SPI 2.46 asks for a
+    window's state afresh, 2.56 keeps the visibility it learned while the
+    window was hidden. A screen reader takes a window as shown from its
+    showing and activation, so that is what is compared for the window."""
     def on_screen(each):
         states = each.getState()
-        return (states.contains(reader.pyatspi.STATE_SHOWING),
-                states.contains(reader.pyatspi.STATE_VISIBLE))
+        showing = states.contains(pyatspi.STATE_SHOWING)
+        if each == window:
+            return (showing,)
+        return showing, states.contains(pyatspi.STATE_VISIBLE)
 
     held = [(each, on_screen(each)) for each in reader.walk(window)]
     stale = []
@@ -301,33 +348,40 @@ def check_on_screen(reader, window):
     check_equal(stale, [], f"what a screen reader holds wrongly as hidden or "
                 f"shown in {window.name!r}")
     check(all(showing_and_visible == (True, True) for each, showing_and_visible
-              in held if each.getRoleName() in ("label", "status bar")),
+              in held if each.getRole() in (pyatspi.ROLE_LABEL,
+                                             pyatspi.ROLE_STATUS_BAR)),
           f"a text of {window.name!r} is not on the screen")
 
 
-def read_notification(reader, result):
-    """The result field's notification: it says the result, and has no place
-    on the screen, so a review of the screen reads the number once, in the
-    field."""
-    check_equal([child.getRoleName() for child in result], ["notification"],
-                "the result field's children")
-    notification = result[0]
+def read_news(reader, result):
+    """How the result field tells its news. Where it holds a notification,
+    that says the result and has no place on the screen, so a review of the
+    screen reads the number once, in the field; where it announces its news
+    (Qt 6.8 and later), it holds nothing."""
+    news = News(reader, result)
+    if news.notification is None:
+        print("The result field announces its news.")
+        return news
+    check_equal([child.getRole() for child in result],
+                [pyatspi.ROLE_NOTIFICATION], "the result field's children")
+    notification = news.notification
     print("Its notification: " + reader.describe(notification))
     check_equal(notification.name, FIRST_RESULT, "the notification's name")
-    check(notification.getState().contains(reader.pyatspi.STATE_SHOWING),
+    check(notification.getState().contains(pyatspi.STATE_SHOWING),
           "the notification is not showing")
     try:
         notification.queryComponent()
     except NotImplementedError:
-        return notification
+        return news
     raise AssertionError("the notification has a place on the screen")
 
 
 def replace_thickness(reader, calculator, text):
-    box = reader.find(calculator, "text", "Material Thickness (Inches)")
+    box = reader.find(calculator, pyatspi.ROLE_TEXT,
+                      "Material Thickness (Inches)")
     box.queryComponent().grabFocus()
     reader.wait_for("the focus in the thickness box", lambda: box.getState()
-                    .contains(reader.pyatspi.STATE_FOCUSED))
+                    .contains(pyatspi.STATE_FOCUSED))
     reader.key(KEY_END)
     for _ in range(box.queryText().characterCount):
         reader.key(KEY_BACKSPACE)
@@ -337,73 +391,64 @@ def replace_thickness(reader, calculator, text):
     reader.key(KEY_RETURN)
 
 
-def read_new_result(reader, calculator, result, notification):
+def read_new_result(reader, calculator, result, news):
     del reader.events[:]
     replace_thickness(reader, calculator, "0.02")
     reader.wait_for("the new result's announcement",
                     lambda: ("object:text-changed:insert", RESULT_AT_0_02)
-                    in reader.events_from(result)
-                    and reader.times_shown(notification))
+                    in reader.events_from(result) and news.told())
     reader.pump(0.3)
     print("Result field after 0.02 and Enter: " + reader.describe(result))
     print("Events from the result field: " +
           str(reader.events_from(result)))
-    print("Events from its notification: " +
-          str(reader.events_from(notification)))
-    check_equal(reader.times_shown(notification), 1,
-                "notifications shown for the new result")
-    check_equal(notification.name, RESULT_AT_0_02, "the notification's name")
+    check_equal(news.told(), [RESULT_AT_0_02], "news told for the new result")
     check_equal(result.name, RESULT_AT_0_02, "result field's new name")
     check_equal(reader.text(result), RESULT_AT_0_02, "result field's new text")
-    check(("object:property-change:accessible-name", None)
-          in reader.events_from(result), "no name change announced")
+    check(reader.renamed(result, RESULT_AT_0_02), "no name change announced")
     check(("object:text-changed:delete", FIRST_RESULT)
           in reader.events_from(result), "the old result's removal is missing")
 
 
-def read_message_box(reader, app, calculator, result, notification):
+def read_message_box(reader, app, calculator, result, news):
     del reader.events[:]
     replace_thickness(reader, calculator, "5")
-    message = reader.wait_for("the message box",
-                              lambda: reader.window(app, "alert", "Brevalon"))
+    message = reader.wait_for("the message box", lambda: reader.window(
+        app, pyatspi.ROLE_ALERT, "Brevalon"))
     print("Message box: " + ", ".join(
         f"{each.getRoleName()} name={each.name!r}" for each in message))
-    check(reader.find(message, "label", THICKNESS_PROMPT),
+    check(reader.find(message, pyatspi.ROLE_LABEL, THICKNESS_PROMPT),
           f"the message box does not read {THICKNESS_PROMPT!r}")
-    reader.press(reader.find(message, "push button", "OK"))
-    reader.wait_for("the message box to close",
-                    lambda: reader.window(app, "alert", "Brevalon") is None)
+    reader.press(reader.find(message, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    reader.wait_for("the message box to close", lambda: reader.window(
+        app, pyatspi.ROLE_ALERT, "Brevalon") is None)
     reader.wait_for("the emptied result's announcement",
                     lambda: ("object:text-changed:delete", RESULT_AT_0_02)
-                    in reader.events_from(result))
+                    in reader.events_from(result) and news.told())
     reader.pump(0.3)
     print("Result field after the rejection: " + reader.describe(result))
     check_equal(result.name, "", "rejected result's name")
-    reader.wait_for("the emptied result's announcement",
-                    lambda: reader.times_shown(notification))
-    reader.pump(0.3)
-    check_equal(reader.times_shown(notification), 1,
-                "notifications shown for the emptied result")
-    check_equal(notification.name, NO_RESULT, "the notification's name")
+    check_equal(news.told(), [NO_RESULT], "news told for the emptied result")
 
 
 def read_menus(reader, calculator):
     """Each menu of the menu bar is named by its title, so a screen reader
     can say which one opened."""
     check_equal(sorted(each.name for each in reader.walk(calculator)
-                       if each.getRoleName() == "popup menu"),
+                       if each.getRole() == pyatspi.ROLE_POPUP_MENU),
                 ["File", "Help"], "the menus' names")
 
 
 def read_attribute_runs(reader, calculator):
     """A screen reader reads a box's value run by run of its text
     attributes: each box has one run, its whole text."""
-    thickness = reader.find(calculator, "text", "Material Thickness (Inches)")
+    thickness = reader.find(calculator, pyatspi.ROLE_TEXT,
+                            "Material Thickness (Inches)")
     power = next(each for each in reader.walk(calculator)
-                 if each.getRoleName() == "combo box"
+                 if each.getRole() == pyatspi.ROLE_COMBO_BOX
                  and "Laser Power (Watts)" in reader.labelled_by(each))
     for box, what in ((thickness, "the thickness box"),
-                      (reader.find(power, "text"), "the power box's editor")):
+                      (reader.find(power, pyatspi.ROLE_TEXT),
+                       "the power box's editor")):
         text = box.queryText()
         runs = {tuple(text.getAttributes(offset)[1:])
                 for offset in range(text.characterCount)}
@@ -411,48 +456,47 @@ def read_attribute_runs(reader, calculator):
                     f"the attribute runs of {what}")
 
 
-def read_material_change(reader, calculator, result, notification):
+def read_material_change(reader, calculator, news):
     """Down in the closed material list chooses the next material, and the
     announcement of its result names it; Up goes back."""
     material = next(each for each in reader.walk(calculator)
-                    if each.getRoleName() == "combo box"
+                    if each.getRole() == pyatspi.ROLE_COMBO_BOX
                     and "Material Type" in reader.labelled_by(each))
     # A combo box offers no action that takes the focus: it comes from the
     # thickness box, two steps on in the tab order.
-    thickness = reader.find(calculator, "text", "Material Thickness (Inches)")
+    thickness = reader.find(calculator, pyatspi.ROLE_TEXT,
+                            "Material Thickness (Inches)")
     thickness.queryComponent().grabFocus()
     reader.wait_for("the focus in the thickness box", lambda: thickness
-                    .getState().contains(reader.pyatspi.STATE_FOCUSED))
+                    .getState().contains(pyatspi.STATE_FOCUSED))
     reader.key(KEY_TAB)
     reader.key(KEY_TAB)
     reader.wait_for("the focus in the material list", lambda: material
-                    .getState().contains(reader.pyatspi.STATE_FOCUSED))
-    for key, news in ((KEY_DOWN, NEXT_MATERIAL_NEWS),
-                      (KEY_UP, "ABS, " + FIRST_RESULT)):
+                    .getState().contains(pyatspi.STATE_FOCUSED))
+    for key, expected in ((KEY_DOWN, NEXT_MATERIAL_NEWS),
+                          (KEY_UP, "ABS, " + FIRST_RESULT)):
         del reader.events[:]
         reader.key(key)
-        reader.wait_for(f"the announcement {news!r}",
-                        lambda: reader.times_shown(notification))
+        reader.wait_for(f"the announcement {expected!r}", news.told)
         reader.pump(0.3)
-        check_equal(reader.times_shown(notification), 1,
-                    "notifications shown for a change of material")
-        check_equal(notification.name, news, "the notification's name")
+        check_equal(news.told(), [expected],
+                    "news told for a change of material")
         check(not material.getState().contains(
-            reader.pyatspi.STATE_EXPANDED), "the material list opened")
+            pyatspi.STATE_EXPANDED), "the material list opened")
 
 
 def read_program(reader, program):
     app = reader.wait_for("the program on the AT-SPI bus",
                           lambda: reader.application(program.pid))
     about = read_about_box(reader, app)
-    reader.press(reader.find(about, "push button", "OK"))
-    calculator, result, notification = read_calculator(reader, app)
+    reader.press(reader.find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    calculator, result, news = read_calculator(reader, app)
     read_menus(reader, calculator)
     read_attribute_runs(reader, calculator)
-    read_material_change(reader, calculator, result, notification)
-    read_new_result(reader, calculator, result, notification)
-    read_message_box(reader, app, calculator, result, notification)
-    reader.press(reader.find(calculator, "menu item", "Exit"))
+    read_material_change(reader, calculator, news)
+    read_new_result(reader, calculator, result, news)
+    read_message_box(reader, app, calculator, result, news)
+    reader.press(reader.find(calculator, pyatspi.ROLE_MENU_ITEM, "Exit"))
     program.wait(timeout=WAIT_LIMIT)
 
 

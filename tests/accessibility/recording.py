@@ -1,7 +1,7 @@
 """The ends the screen reader sessions share as commands: one records a
 session's transcript, the other records it and checks what was heard.
-Each exits 77 (skipped) only where a piece of the private desktop cannot be
-started on this machine.
+Each exits 77 (skipped) only where a piece of the private desktop is missing
+on this machine.
 """
 
 from private_desktop import Skip

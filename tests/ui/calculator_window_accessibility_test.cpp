@@ -30,13 +30,66 @@ QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
-// What the result field's notification says, where AT-SPI reads it; on
-// Windows the announcements are events, heard in the session under Wine.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The announcements Qt hands the platform's bridge while one of these is
+// alive, recorded by an update handler in the bridge's place (the offscreen
+// platform has none): from Qt 6.8 on, each is an announcement event, on
+// every platform.
+class HeardAnnouncements {
+ public:
+  using Politeness = QAccessible::AnnouncementPoliteness;
+  using Heard = std::tuple<QObject*, QString, Politeness>;
+
+  HeardAnnouncements() {
+    heard_.clear();
+    QAccessible::installUpdateHandler(&Hear);
+    QAccessible::setActive(true);
+  }
+  ~HeardAnnouncements() {
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+  }
+  HeardAnnouncements(const HeardAnnouncements&) = delete;
+  HeardAnnouncements& operator=(const HeardAnnouncements&) = delete;
+
+  // What was announced since the last call, and taken away.
+  static QList<Heard> Take() { return std::exchange(heard_, {}); }
+  // Whether anything was announced since.
+  static bool Any() { return !heard_.isEmpty(); }
+
+ private:
+  static void Hear(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::Announcement) return;
+    const auto* announcement =
+        static_cast<QAccessibleAnnouncementEvent*>(event);
+    heard_.append(
+        {event->object(), announcement->message(), announcement->politeness()});
+  }
+
+  static inline QList<Heard> heard_;
+};
+
+// What the result field has announced since the last look: one polite
+// announcement event.
+#define COMPARE_ANNOUNCED(result, expected)  \
+  QCOMPARE(HeardAnnouncements::Take(),       \
+           QList<HeardAnnouncements::Heard>( \
+               {{result, expected, HeardAnnouncements::Politeness::Polite}}))
+#else
+// Before Qt 6.8 there is no announcement event to hear: news is what the
+// result field's notification says, where AT-SPI reads it; on Windows it
+// was a value change, heard in the session under Wine.
+class HeardAnnouncements {
+ public:
+  HeardAnnouncements() {}
+  static void Take() {}
+};
 #ifdef Q_OS_UNIX
 #define COMPARE_ANNOUNCED(result, expected) \
   QCOMPARE(Accessible(result)->child(0)->text(QAccessible::Name), expected)
 #else
 #define COMPARE_ANNOUNCED(result, expected)
+#endif
 #endif
 
 // The names of the controls that label `object` for a screen reader.
@@ -95,6 +148,8 @@ class CalculatorWindowAccessibilityTest : public QObject {
   void messagesReadAsDialogs_data();
   void messagesReadAsDialogs();
   void materialListOpensAsAList();
+  void powerBoxHoldsItsLineEdit();
+  void aboutBoxAnnouncesItsVersion();
   void aboutTextsReadAsShown_data();
   void aboutTextsReadAsShown();
   void textIsExposedWhereItIsPainted_data();
@@ -143,15 +198,11 @@ void CalculatorWindowAccessibilityTest::inputsAreNamedAfterTheirCaptions() {
   QCOMPARE(LabelledBy(widget), QStringList{caption});
   QCOMPARE(fixture_.Control<QLabel>(caption)->text(), name);
   if (auto* list = qobject_cast<QComboBox*>(widget)) {
-    // A list's name on the desktops that read labelled-by relations is the
-    // chosen text; elsewhere it is the caption. Its value is the text, and
+    // A list's name is its caption (Orca 48 reads the name after the
+    // caption: the value would be heard twice). Its value is the text, and
     // a screen reader reads that as a text: the material list's own, the
     // power box's line edit's.
-#ifdef Q_OS_UNIX
-    QCOMPARE(accessible->text(QAccessible::Name), list->currentText());
-#else
     QCOMPARE(accessible->text(QAccessible::Name), name);
-#endif
     QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
     QVERIFY(!list->currentText().isEmpty());
     QCOMPARE(ReadText(list->isEditable() ? list->lineEdit() : widget),
@@ -179,12 +230,13 @@ void CalculatorWindowAccessibilityTest::resultIsAStatusReadByItsNumber() {
   QVERIFY(!accessible->state().focusable);
   QCOMPARE(result->focusPolicy(), Qt::NoFocus);
 
-  // Screen readers speak a notification when it shows, wherever the focus
-  // is. Where AT-SPI reads it, the field's says the result, and takes no
-  // room on the screen, where the field itself shows the number. UI
-  // Automation raises notifications as events of the field (proven under
-  // Wine by check_what_uia_hears), and its tree holds no such element.
-#ifdef Q_OS_UNIX
+  // Before Qt 6.8, which announces news as events of the field, screen
+  // readers speak a notification when it shows, wherever the focus is.
+  // Where AT-SPI reads it, the field's says the result, and takes no room on
+  // the screen, where the field itself shows the number. UI Automation
+  // raises notifications as events of the field (proven under Wine by
+  // check_what_uia_hears), and its tree holds no such element.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_UNIX)
   QCOMPARE(accessible->childCount(), 1);
   QAccessibleInterface* notification = accessible->child(0);
   QCOMPARE(notification->role(), QAccessible::Notification);
@@ -202,6 +254,7 @@ void CalculatorWindowAccessibilityTest::resultIsAStatusReadByItsNumber() {
 void CalculatorWindowAccessibilityTest::
     thicknessNameAndResultFollowTheCalculation() {
   fixture_.PassGreeting();
+  const HeardAnnouncements heard;
   auto* thickness = fixture_.Control<QLineEdit>("txtThickness");
   const QString first_result = Result()->text();
   QCOMPARE(Accessible(thickness)->text(QAccessible::Value), QString("0.010"));
@@ -211,6 +264,7 @@ void CalculatorWindowAccessibilityTest::
   fixture_.PressKey(Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), fixture_.Control("cboMaterial"));
   fixture_.PressKey(Qt::Key_Down);
+  HeardAnnouncements::Take();  // Acrylic's, on the way
   fixture_.PressKey(Qt::Key_Down);
   QCOMPARE(fixture_.Control<QComboBox>("cboMaterial")->currentText(),
            QString("Airbag Material"));
@@ -226,6 +280,7 @@ void CalculatorWindowAccessibilityTest::
   COMPARE_ANNOUNCED(Result(), "Airbag Material, " + Result()->text());
 
   fixture_.PressKey(Qt::Key_Up);
+  HeardAnnouncements::Take();
   fixture_.PressKey(Qt::Key_Up);
   QCOMPARE(Accessible(thickness)->text(QAccessible::Name),
            testing::kInchesCaption);
@@ -243,6 +298,7 @@ void CalculatorWindowAccessibilityTest::
 // notification then says that there is none.
 void CalculatorWindowAccessibilityTest::emptiedResultIsAnnounced() {
   fixture_.PassGreeting();
+  const HeardAnnouncements heard;
   fixture_.PressKey(Qt::Key_Tab);
   fixture_.PressKey(Qt::Key_Tab);
   fixture_.PressKey(Qt::Key_A, Qt::ControlModifier);
@@ -429,6 +485,38 @@ void CalculatorWindowAccessibilityTest::menusAreNamedAsTheirTitlesRead() {
     QCOMPARE(menu->title(), QString(title));
     QCOMPARE(Accessible(menu)->text(QAccessible::Name), QString(read));
   }
+  // From Qt 6.8 on, a menu is announced by its name as it opens, on every
+  // platform, and assertively: it comes before its first item. (Before it,
+  // orca_speaks_program hears its notification.)
+  const HeardAnnouncements heard;
+  QVERIFY(fixture_.OpenMenu(Qt::Key_H));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QCOMPARE(
+      HeardAnnouncements::Take(),
+      QList<HeardAnnouncements::Heard>(
+          {{fixture_.Calculator()->findChild<QMenu*>("mnuHelp"),
+            QString("Help menu"), HeardAnnouncements::Politeness::Assertive}}));
+#endif
+}
+
+// The power box reads as Qt's own editable combo box does: its list, then
+// its line edit, which holds its text and the focus, named by its caption.
+void CalculatorWindowAccessibilityTest::powerBoxHoldsItsLineEdit() {
+  fixture_.PassGreeting();
+  auto* box = fixture_.Control<QComboBox>("cboPower");
+  QAccessibleInterface* accessible = Accessible(box);
+  QCOMPARE(accessible->role(), QAccessible::ComboBox);
+  QCOMPARE(accessible->childCount(), 2);
+  QCOMPARE(accessible->child(0)->object(), box->view());
+  QCOMPARE(accessible->child(1)->object(), box->lineEdit());
+  QCOMPARE(accessible->indexOfChild(accessible->child(1)), 1);
+  QCOMPARE(accessible->focusChild()->object(), box->lineEdit());
+  QVERIFY(accessible->state().editable);
+  QVERIFY(accessible->textInterface() == nullptr);
+  const QPoint inside =
+      box->lineEdit()->mapToGlobal(box->lineEdit()->rect().center());
+  QCOMPARE(accessible->childAt(inside.x(), inside.y())->object(),
+           box->lineEdit());
 }
 
 // Reading its choice as a text takes nothing from the material list: it
@@ -456,6 +544,28 @@ void CalculatorWindowAccessibilityTest::materialListOpensAsAList() {
   actions->doAction(QAccessibleActionInterface::pressAction());
   QTRY_VERIFY(!list->view()->isVisible());
   QCOMPARE(list->currentText(), QString("ABS"));
+}
+
+// From Qt 6.8 on, the About box announces its description, its version,
+// once it is activated as it opens (Orca 48 reads no dialog's description),
+// and not again when the user comes back to it.
+void CalculatorWindowAccessibilityTest::aboutBoxAnnouncesItsVersion() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  fixture_.PassGreeting();
+  const HeardAnnouncements heard;
+  fixture_.Calculator()->findChild<QAction*>("mnuHelpAbout")->trigger();
+  QTRY_VERIFY(fixture_.About() != nullptr && fixture_.About()->isVisible());
+  QTRY_VERIFY(HeardAnnouncements::Any());
+  QCOMPARE(HeardAnnouncements::Take(),
+           QList<HeardAnnouncements::Heard>(
+               {{fixture_.About(), QString("Version 1.1.1"),
+                 HeardAnnouncements::Politeness::Polite}}));
+  QEvent activated(QEvent::WindowActivate);
+  QApplication::sendEvent(fixture_.About(), &activated);
+  QCOMPARE(HeardAnnouncements::Take(), QList<HeardAnnouncements::Heard>());
+#else
+  QSKIP("Qt before 6.8 has no announcement; Orca 43 reads the description");
+#endif
 }
 
 void CalculatorWindowAccessibilityTest::aboutTextsReadAsShown_data() {

@@ -43,7 +43,9 @@ PR_SET_CHILD_SUBREAPER = 36
 
 
 class Skip(Exception):
-    """A piece the caller needs cannot be started on this machine."""
+    """A piece the caller needs is missing on this machine. A piece that is
+    installed but does not start raises AssertionError: that is a fault to
+    see, not a reason to skip."""
 
 
 def system_tool(name, *folders):
@@ -349,7 +351,7 @@ class PrivateDesktop:
                      f"--print-address={write}"], pass_fds=[write])
         os.close(write)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(
-            read, "the D-Bus session bus", Skip)
+            read, "the D-Bus session bus", AssertionError)
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         self.session_bus = True
 
@@ -383,8 +385,8 @@ class PrivateDesktop:
             except GLib.Error:
                 pass
             time.sleep(0.1)
-        raise Skip(f"the AT-SPI bus did not come up within "
-                   f"{self.wait_limit} s")
+        raise AssertionError(f"the AT-SPI bus did not come up within "
+                             f"{self.wait_limit} s")
 
     def start_speech_server(self):
         """speech-dispatcher with its dummy output module, which speaks
@@ -406,7 +408,7 @@ class PrivateDesktop:
              "--config-dir", configuration, "--socket-path", socket,
              "--log-dir", self.work], log="speech-dispatcher.out")
         self._await("speech-dispatcher", server,
-                    lambda: os.path.exists(socket), Skip)
+                    lambda: os.path.exists(socket), AssertionError)
         os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
     def start_orca(self):
@@ -462,9 +464,10 @@ class PrivateDesktop:
         try:
             self._await("the Wayland compositor (weston)", compositor,
                         lambda: os.path.exists(os.path.join(
-                            self.runtime, socket)), Skip)
-        except Skip as reason:
-            raise Skip(f"{reason}\n{self.log_tail('weston.log')}") from None
+                            self.runtime, socket)), AssertionError)
+        except AssertionError as reason:
+            raise AssertionError(
+                f"{reason}\n{self.log_tail('weston.log')}") from None
         for name in ("DISPLAY", "XAUTHORITY"):
             os.environ.pop(name, None)
         os.environ["WAYLAND_DISPLAY"] = socket

@@ -12,9 +12,9 @@ desktop_pid='' desktop_restore=''
 # background, and gives the script its environment (DISPLAY, XAUTHORITY,
 # WAYLAND_DISPLAY, WINEPREFIX, ...) until desktop_stop. The desktop ends
 # with the script at the latest, however the script ends: it watches the
-# script's process. Returns 77 where a piece cannot start on this
+# script's process. Returns 77 where a piece is missing on this
 # machine, with the reason on the error output, and non-zero on any other
-# failure. One desktop at a time.
+# failure (an installed piece that does not start among them). One desktop at a time.
 # Usage: desktop_start OPTION...
 desktop_start() {
   local entry name status=0 from to

@@ -14,9 +14,14 @@
 #include "ui/accessibility/choice_accessible.h"
 #include "ui/accessibility/label_accessible.h"
 #include "ui/accessibility/line_edit_accessible.h"
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/opening_watcher.h"
+#elif defined(Q_OS_UNIX)
+#include "ui/accessibility/menu_announcement.h"
+#endif
 #ifdef Q_OS_UNIX
 #include "ui/accessibility/accessible_introduction.h"
-#include "ui/accessibility/menu_announcement.h"
 #endif
 #ifdef Q_OS_WIN
 #include "ui/accessibility/bridge_event_filter_win.h"
@@ -78,6 +83,37 @@ void Mark(QWidget* widget, Reading reading) {
   widget->setProperty(kReadingProperty, static_cast<int>(reading));
 }
 
+// A widget that has told assistive technology of itself before it could be
+// marked (a combo box's line edit, a combo box made editable): whatever
+// accessible Qt made of it then is dropped, for the factory to make one of
+// class `Accessible`.
+template <typename Accessible>
+void MarkAfresh(QWidget* widget, Reading reading) {
+  Mark(widget, reading);
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+  if (made != nullptr && dynamic_cast<Accessible*>(made) == nullptr) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
+
+// Orca names no menu it enters ("About." alone for the Help menu): a menu is
+// announced by its name as it opens, "Help menu", through Qt's announcement
+// event from Qt 6.8 on, on every platform, and before it through a
+// notification where AT-SPI reads it. UI Automation clients are also told
+// that the menu opened, which Qt's bridge does not tell them.
+void AnnounceWhenOpened(QMenu* menu) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  new OpeningWatcher(menu, [menu] {
+    AnnounceOpening(menu, menu->accessibleName() + " menu");
+  });
+#elif defined(Q_OS_UNIX)
+  new MenuAnnouncement(menu);
+#endif
+#ifdef Q_OS_WIN
+  new WindowOpening(menu);
+#endif
+}
+
 }  // namespace
 
 void ReadLabelAsText(QLabel* label) { Mark(label, Reading::kText); }
@@ -95,15 +131,21 @@ void ReadChoiceAsText(QComboBox* box) {
 #endif
 }
 
+// Orca 48 reads a combo box's name after its caption, and Qt's own is named
+// by its text on Unix: "Laser Power (Watts) 240 editable combo box 240".
+// Elsewhere Qt's own is named by its caption already.
+void NameEditableChoiceByCaption(QComboBox* box) {
+#ifdef Q_OS_UNIX
+  MarkAfresh<ChoiceAccessible>(box, Reading::kChoice);
+#else
+  Q_UNUSED(box);
+#endif
+}
+
 // A line edit that a combo box makes for itself has told assistive
-// technology of itself before it can be marked: whatever accessible Qt made
-// of it then is dropped, for the factory to make this one.
+// technology of itself before it can be marked.
 void ReadLineEditWhole(QLineEdit* edit) {
-  Mark(edit, Reading::kLineEdit);
-  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
-  if (made != nullptr && dynamic_cast<LineEditAccessible*>(made) == nullptr) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-  }
+  MarkAfresh<LineEditAccessible>(edit, Reading::kLineEdit);
 }
 
 // Qt names a menu by its window title, which a menu of a menu bar does not
@@ -115,17 +157,25 @@ void NameMenusAfterTitles(QMenuBar* bar) {
     // The text a toolbar would show for it: the title without the access
     // key's mark ("&Help" reads "Help", "&&" reads "&").
     menu->setAccessibleName(action->iconText());
-#ifdef Q_OS_UNIX
-    new MenuAnnouncement(menu);
-#elif defined(Q_OS_WIN)
-    new WindowOpening(menu);
-#endif
+    AnnounceWhenOpened(menu);
   }
 }
 
 // Qt's AT-SPI bridge tells of a dialog as it shows; its UI Automation bridge
-// does not.
+// does not. Orca 48 reads no dialog's description as it opens (Orca 43 did):
+// from Qt 6.8 on, the description is announced once the dialog is
+// activated, after Orca has read the dialog.
 void TellWhenDialogOpens(QDialog* dialog) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  new OpeningWatcher(
+      dialog,
+      [dialog] {
+        if (!dialog->accessibleDescription().isEmpty()) {
+          AnnounceNews(dialog, dialog->accessibleDescription());
+        }
+      },
+      OpeningWatcher::Moment::kActivated);
+#endif
 #ifdef Q_OS_WIN
   new WindowOpening(dialog);
   FilterBridgeEvents();
@@ -141,6 +191,18 @@ void IntroduceControlsOnEachShow(QWidget* window) {
   new AccessibleIntroduction(window);
 #else
   Q_UNUSED(window);
+#endif
+}
+
+// Orca (48) keeps the caption it read a control by until the window's tree
+// changes, so the thickness box was read by its caption for layers after
+// airbag material and back. Introduced afresh, under a new identity, the
+// control is read by its new caption; nothing else asks for it meanwhile.
+void RenameAfterCaption(QWidget* control, const QLabel& caption) {
+  if (control->accessibleName() == caption.text()) return;
+  control->setAccessibleName(caption.text());
+#ifdef Q_OS_UNIX
+  if (QAccessible::isActive()) AccessibleIntroduction::IntroduceAfresh(control);
 #endif
 }
 

@@ -30,6 +30,10 @@ void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty);
 // screen readers do not speak on their own: where the user should hear of a
 // choice, the news it leads to says it (AnnounceNewText's `cause`).
 void ReadChoiceAsText(QComboBox* box);
+// A drop-down list whose text can be typed in, read as Qt reads it (its
+// text in its line edit) but named by its caption, where Qt's own is named
+// by its text (on Unix).
+void NameEditableChoiceByCaption(QComboBox* box);
 // A line edit read with its whole text as one run of text attributes, so
 // that a screen reader speaks the whole value as the box takes the focus.
 void ReadLineEditWhole(QLineEdit* edit);
@@ -37,10 +41,14 @@ void ReadLineEditWhole(QLineEdit* edit);
 // key's mark, and has it announced by that name as it opens. Call it once
 // the menus are added.
 void NameMenusAfterTitles(QMenuBar* bar);
-// Has screen readers told that the dialog opens, each time it shows.
+// Has screen readers told that the dialog opens, each time it shows, with
+// its description.
 void TellWhenDialogOpens(QDialog* dialog);
 // Has screen readers meet the window's controls afresh each time it shows.
 void IntroduceControlsOnEachShow(QWidget* window);
+// Names `control` after `caption`, whose text has just changed, so that a
+// screen reader reads the control by its new caption.
+void RenameAfterCaption(QWidget* control, const QLabel& caption);
 
 // Tells assistive technology that the label's text has just changed from
 // `before`. A status that shows a new text has it announced, after `cause`

@@ -26,11 +26,14 @@ bool AccessibleIntroduction::eventFilter(QObject* watched, QEvent* event) {
 // its state is asked for on every show, and Qt tells its activation.
 void AccessibleIntroduction::IntroduceControlsAfresh() const {
   for (QWidget* control : window_->findChildren<QWidget*>()) {
-    QAccessibleInterface* known =
-        QAccessible::queryAccessibleInterface(control);
-    if (known != nullptr) {
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-    }
+    IntroduceAfresh(control);
+  }
+}
+
+void AccessibleIntroduction::IntroduceAfresh(QWidget* control) {
+  QAccessibleInterface* known = QAccessible::queryAccessibleInterface(control);
+  if (known != nullptr) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
   }
 }
 

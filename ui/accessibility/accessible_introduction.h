@@ -23,12 +23,16 @@ class AccessibleIntroduction : public QObject {
   // Watches `window`, which owns it.
   explicit AccessibleIntroduction(QWidget* window);
 
+  // Drops what Qt's registry of accessibles holds for `control`, which
+  // makes a new one, under a new identity, when assistive technology next
+  // asks.
+  static void IntroduceAfresh(QWidget* control);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Drops what Qt's registry of accessibles holds for the window's
-  // controls, which makes new ones when assistive technology next asks.
+  // Introduces each of the window's controls afresh.
   void IntroduceControlsAfresh() const;
 
   QWidget* window_;

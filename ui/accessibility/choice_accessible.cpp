@@ -4,6 +4,7 @@
 #include <QAccessibleEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -31,25 +32,28 @@ QComboBox* ChoiceAccessible::Box() const {
   return static_cast<QComboBox*>(widget());
 }
 
+// A box whose text can be typed in reads it from its line edit.
+void* ChoiceAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface && Box()->isEditable()) {
+    return nullptr;
+  }
+  return ReadOnlyTextAccessible::interface_cast(type);
+}
+
 // As Qt's own combo box: it can be opened, and is while its list shows.
 QAccessible::State ChoiceAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.expandable = true;
   state.expanded = Box()->view()->isVisible();
+  state.editable = Box()->isEditable();
   return state;
 }
 
-// The chosen item is the box's value. Desktops on Unix read a combo box's
-// caption from the label it is labelled by, and its name is the chosen item
-// there, as Qt's own combo box has it; elsewhere the name is the caption.
+// The chosen item is the box's value, and the name is the caption, on every
+// platform. (Qt's own combo box is named by its value on Unix, which Orca 48
+// reads after the caption: "Material Type ABS combo box ABS".)
 QString ChoiceAccessible::text(QAccessible::Text type) const {
   switch (type) {
-    case QAccessible::Name:
-#ifdef Q_OS_UNIX
-      return Shown();
-#else
-      return QAccessibleWidget::text(type);
-#endif
     case QAccessible::Value:
       return Shown();
     default:
@@ -57,21 +61,36 @@ QString ChoiceAccessible::text(QAccessible::Text type) const {
   }
 }
 
-// Its one child is the list it opens.
-int ChoiceAccessible::childCount() const { return 1; }
+// Its children are the list it opens and, where its text can be typed in,
+// its line edit, in Qt's order.
+int ChoiceAccessible::childCount() const { return Box()->isEditable() ? 2 : 1; }
 
 QAccessibleInterface* ChoiceAccessible::child(int index) const {
-  if (index != 0) return nullptr;
-  return QAccessible::queryAccessibleInterface(Box()->view());
+  if (index == 0) return QAccessible::queryAccessibleInterface(Box()->view());
+  if (index == 1 && Box()->isEditable()) {
+    return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+  }
+  return nullptr;
 }
 
 int ChoiceAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  return child != nullptr && child->object() == Box()->view() ? 0 : -1;
+  if (child == nullptr) return -1;
+  if (child->object() == Box()->view()) return 0;
+  if (Box()->isEditable() && child->object() == Box()->lineEdit()) return 1;
+  return -1;
 }
 
-// The list lies outside the box: nothing inside it is a child of its own.
-QAccessibleInterface* ChoiceAccessible::childAt(int /*x*/, int /*y*/) const {
-  return nullptr;
+// The list lies outside the box: the line edit is the one child inside it.
+QAccessibleInterface* ChoiceAccessible::childAt(int x, int y) const {
+  if (!Box()->isEditable()) return nullptr;
+  const QLineEdit* edit = Box()->lineEdit();
+  const QRect area(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+  return area.contains(x, y) ? child(1) : nullptr;
+}
+
+// The box is its line edit's focus proxy: the edit holds the text typed.
+QAccessibleInterface* ChoiceAccessible::focusChild() const {
+  return Box()->isEditable() ? child(1) : nullptr;
 }
 
 QStringList ChoiceAccessible::actionNames() const {

@@ -13,12 +13,14 @@ class QComboBox;
 
 namespace brevalon::accessibility {
 
-// What assistive technology learns of a drop-down list whose text cannot be
-// typed in: what Qt's own combo box offers (its list, opening and closing
-// it, whether it is open), and the chosen item as a text that can be read
-// where it is shown. A screen reader speaks a combo box's value from its
-// text; Qt's own offers one only where the text can be typed in, so the list
-// of materials was announced without the material.
+// What assistive technology learns of a drop-down list: what Qt's own combo
+// box offers (its list, opening and closing it, whether it is open, its
+// value), named by its caption. Where its text cannot be typed in, the
+// chosen item is a text that can be read where it is shown: a screen reader
+// speaks a combo box's value from its text, and Qt's own offers one only
+// where the text can be typed in, so the list of materials was announced
+// without the material. Where it can, the text is its line edit's, its
+// second child, which has the focus, as in Qt's own.
 class ChoiceAccessible : public ReadOnlyTextAccessible {
  public:
   explicit ChoiceAccessible(QComboBox* box);
@@ -27,6 +29,7 @@ class ChoiceAccessible : public ReadOnlyTextAccessible {
   // of its text.
   static void TellChoicesAsText(QComboBox* box);
 
+  void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::State state() const override;
   using ReadOnlyTextAccessible::text;
   QString text(QAccessible::Text type) const override;
@@ -34,6 +37,7 @@ class ChoiceAccessible : public ReadOnlyTextAccessible {
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
 
   QStringList actionNames() const override;
   void doAction(const QString& action_name) override;

@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QVariant>
 
-#include "ui/accessibility/notification.h"
 #include "ui/text_layout/label_text_layout.h"
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include "ui/accessibility/announcement.h"
+#else
+#include "ui/accessibility/notification.h"
+#endif
 
 namespace brevalon::accessibility {
 namespace {
@@ -18,7 +22,7 @@ constexpr char kSaidWhenEmptyProperty[] = "brevalonSaidWhenEmpty";
 
 LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
     : ReadOnlyTextAccessible(label, role) {
-#ifdef Q_OS_UNIX
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_UNIX)
   if (role == QAccessible::StatusBar) {
     notification_ = new Notification(label);
     notification_id_ = QAccessible::registerAccessibleInterface(notification_);
@@ -29,9 +33,11 @@ LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
 // Qt's registry deletes an accessible along with the object it stands for;
 // the notification stands for none.
 LabelAccessible::~LabelAccessible() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   if (notification_id_ != 0) {
     QAccessible::deleteAccessibleInterface(notification_id_);
   }
+#endif
 }
 
 void LabelAccessible::SayWhenEmpty(QLabel* label, const QString& news) {
@@ -65,7 +71,9 @@ void LabelAccessible::TellNews(const QString& cause) const {
                      ? Label()->property(kSaidWhenEmptyProperty).toString()
                      : Shown();
   if (!cause.isEmpty() && !news.isEmpty()) news = cause + ", " + news;
-#ifdef Q_OS_UNIX
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (!news.isEmpty() && Label()->isVisible()) AnnounceNews(Label(), news);
+#elif defined(Q_OS_UNIX)
   notification_->Tell(news);
   if (!news.isEmpty() && Label()->isVisible()) notification_->Announce();
 #else
@@ -87,6 +95,7 @@ QString LabelAccessible::Shown() const {
   return LabelTextLayout::ShownText(Label()->text());
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 int LabelAccessible::childCount() const {
   return QAccessibleWidget::childCount() + (notification_ != nullptr ? 1 : 0);
 }
@@ -105,6 +114,7 @@ int LabelAccessible::indexOfChild(const QAccessibleInterface* child) const {
   }
   return QAccessibleWidget::indexOfChild(child);
 }
+#endif
 
 QString LabelAccessible::text(QAccessible::Text type) const {
   if (type == QAccessible::Name && Label()->accessibleName().isEmpty()) {

@@ -14,16 +14,19 @@ class QLabel;
 
 namespace brevalon::accessibility {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 class Notification;
+#endif
 
 // What assistive technology learns of a plain-text label that says more than
 // a caption: its name is the text it shows, each line break as a line feed,
 // and its text can be read by character, word and shown line, where it is
 // painted. Qt's own label offers the name alone, which a screen reader's
 // review of the window passes over, and keeps lone carriage returns in it.
-// A label read as a status bar tells its news through a notification: a
-// child of its own where AT-SPI reads it, a UI Automation notification event
-// on Windows, which has no such element.
+// A label read as a status bar announces its news: through Qt's announcement
+// event from Qt 6.8 on; before it, through a notification child of its own
+// where AT-SPI reads it, and a UI Automation notification event on Windows,
+// which has no such element.
 class LabelAccessible : public ReadOnlyTextAccessible {
  public:
   LabelAccessible(QLabel* label, QAccessible::Role role);
@@ -40,9 +43,11 @@ class LabelAccessible : public ReadOnlyTextAccessible {
 
   using ReadOnlyTextAccessible::text;
   QString text(QAccessible::Text type) const override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
+#endif
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override;
 
@@ -66,11 +71,13 @@ class LabelAccessible : public ReadOnlyTextAccessible {
   // The shown line `index` lines away from the one holding `offset`.
   QString LineNear(int offset, int index, int* start, int* end) const;
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // A status's notification, owned through Qt's registry of accessibles,
   // which hands it out by `notification_id_`; none for other labels, nor on
   // Windows.
   Notification* notification_ = nullptr;
   QAccessible::Id notification_id_ = 0;
+#endif
 };
 
 }  // namespace brevalon::accessibility
