@@ -78,13 +78,16 @@ run_workflow() {
 # in, build-debian<N>/ beside this machine's trees, brought up to date with
 # the checkout as git sees it (uncommitted and untracked files included,
 # ignored ones not); its own build trees stay, so that a second run builds
-# only what changed. Prints its folder.
+# only what changed. A file is copied where its content differs, and then
+# dated now: with the checkout's own dates, an edit made before the copy's
+# last build but copied after it would look older than what was built from
+# the old content. Prints its folder.
 # Usage: release_copy RELEASE
 release_copy() {
   local root copy
   root=$(brevalon_root)
   copy=$root/build-debian${BREVALON_RELEASE_NUMBER[$1]}
   mkdir -p "$copy"
-  rsync -a --delete --filter=':- .gitignore' "$root/" "$copy/" >&2 || return 1
+  rsync -rlpD --checksum --delete --filter=':- .gitignore' "$root/" "$copy/" >&2 || return 1
   echo "$copy"
 }
