@@ -9,15 +9,15 @@
 # its keyboard to one window, and it activates a window a moment after it
 # maps it, which a test waits for. A compositor of each run's own, started
 # just before it, made the runs miss keys now and then. Skipped, with the
-# reason, where weston is missing.
+# reason, where weston is missing. The desktop ends with CTest at the
+# latest, however CTest ends.
 if(BREVALON_TEST_WAYLAND)
-  set(brevalon_wayland_desktop ${PROJECT_SOURCE_DIR}/tools/desktop/shared_session)
   set(brevalon_wayland_state ${PROJECT_BINARY_DIR}/wayland-desktop)
   brevalon_add_test(wayland_desktop_start LABELS wayland
-    COMMAND ${brevalon_wayland_desktop} start ${brevalon_wayland_state}
+    COMMAND ${BREVALON_DESKTOP_SESSION} start ${brevalon_wayland_state}
       --wayland)
   brevalon_add_test(wayland_desktop_stop LABELS wayland
-    COMMAND ${brevalon_wayland_desktop} stop ${brevalon_wayland_state})
+    COMMAND ${BREVALON_DESKTOP_SESSION} stop ${brevalon_wayland_state})
   set_tests_properties(wayland_desktop_start PROPERTIES
     FIXTURES_SETUP wayland_desktop SKIP_RETURN_CODE 77)
   set_tests_properties(wayland_desktop_stop PROPERTIES
@@ -45,7 +45,7 @@ function(brevalon_add_qt_test_run name)
     ENVIRONMENT "${offscreen}")
   if(BREVALON_TEST_WAYLAND)
     brevalon_add_test(${name}_wayland LABELS wayland
-      COMMAND ${brevalon_wayland_desktop} join ${brevalon_wayland_state} --
+      COMMAND ${BREVALON_DESKTOP_SESSION} join ${brevalon_wayland_state} --
         $<TARGET_FILE:${arg_PROGRAM}>)
     set_tests_properties(${name}_wayland PROPERTIES
       ENVIRONMENT "${wayland}"

@@ -29,10 +29,12 @@ enum class Act : char {
   Ok = 'k',     // OK in the About box
 };
 
+// Every member states its default, so that an action written with
+// designated initializers names only what its kind needs.
 struct Action {
   Act act = Act::Enter;
   int item = 0;
-  QString text;
+  QString text = {};
 };
 
 // Decodes a fuzz input into actions. Each action is its byte, followed for

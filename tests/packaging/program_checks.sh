@@ -48,7 +48,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # Waits until the given command succeeds, at most wait_limit seconds; while
-# a program is started (app_pid), fails at once if it ends first.
+# a program is started (app_pid), fails as soon as it ends first.
 # Usage: wait_for "what is awaited" COMMAND [ARGUMENTS...]
 wait_for() {
   local what=$1 status=0
@@ -56,6 +56,14 @@ wait_for() {
   poll_until "$wait_limit" "$app_pid" "$@" || status=$?
   [ "$status" -ne 2 ] || fail "the program ended before $what"
   [ "$status" -eq 0 ] || fail "no $what within ${wait_limit}s"
+}
+
+# Waits until the process PID has ended, at most wait_limit seconds; fails,
+# saying that WHAT did not end, where it runs on.
+# Usage: await_end PID WHAT
+await_end() {
+  "$desktop_session" wait-end --seconds "$wait_limit" "$1" >/dev/null 2>&1 ||
+    fail "$2 did not end within ${wait_limit}s"
 }
 
 # Prints the id of the shown window titled exactly TITLE, once it is shown;

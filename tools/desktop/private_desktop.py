@@ -7,7 +7,8 @@ runtime directory are its own, and every process it starts is ended when it
 closes, however the caller ends.
 
 The `session` command beside this file is its entry point for shell scripts
-and CTest.
+and CTest; `running` below is the one test of a process's end that both
+use.
 """
 
 import contextlib
@@ -230,6 +231,16 @@ class PrivateDesktop:
             os.environ.clear()
             os.environ.update(self._caller_environment)
             self._caller_environment = None
+
+    def environment_changes(self):
+        """What the desktop changed in os.environ for the caller: the value
+        of each name it set, None for each it took out."""
+        before = self._caller_environment or {}
+        changes = {name: value for name, value in os.environ.items()
+                   if before.get(name) != value}
+        changes.update((name, None) for name in before
+                       if name not in os.environ)
+        return changes
 
     def _end_orphans(self):
         me = str(os.getpid())
