@@ -56,12 +56,12 @@ BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
 # read the executable's resources back and xmllint to check its manifest;
 # an X server, a window manager and xdotool to drive the program with real
 # keys; ImageMagick and tesseract to grab the screen and read the result off
-# it.
+# it; 7-Zip to list the entries of installers that differ.
 BREVALON_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1
   libxcomposite1 libxfixes3 python3 nsis diffoscope-minimal icoutils
   libxml2-utils xvfb xauth x11-utils xdotool openbox imagemagick
-  tesseract-ocr tesseract-ocr-eng)
+  tesseract-ocr tesseract-ocr-eng p7zip-full)
 # Proving the program on the other Debian release too (tools/release_root.sh):
 # mmdebstrap makes a root of it from this machine's apt sources, and rsync
 # keeps a copy of the checkout for it, beside this machine's build trees.

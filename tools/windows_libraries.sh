@@ -9,25 +9,29 @@ BREVALON_WINDOWS_TOOLCHAIN=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." &&
   pwd)/cmake/mingw-w64-x86_64.cmake
 
 # Only what the program and its tests use: Core, Gui, Widgets and Test; the
-# windows and offscreen platforms; the Windows styles. The ico image format
-# stays, as the build reads the window icon's .ico file. Debian's source
-# lacks the tablet (wintab) headers, and the Windows platform does not link
-# with DirectWrite 3 once Direct2D is off. OpenGL goes with its dynamic
-# loading: turning OpenGL off alone leaves that on, and the Windows platform
-# does not compile so. The third-party libraries are the ones bundled in the
-# source, as MinGW has none of its own.
+# windows and offscreen platforms; the Windows styles (the Windows 11 style
+# among them). The ico image format stays, as the build reads the window
+# icon's .ico file. Debian's source lacks the tablet (wintab) headers. The
+# Windows platform's font database needs DirectWrite 3 and Direct2D; Direct2D
+# 1.1's own platform plugin is not needed. OpenGL is not an input: the
+# Windows platform then loads no OpenGL library. The third-party libraries
+# are the ones bundled in the source, as MinGW has none of its own.
 BREVALON_QT_FEATURES=(
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
-  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF
-  -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF
+  -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON
   -DCMAKE_BUILD_TYPE=Release -DQT_QMAKE_TARGET_MKSPEC=win32-g++)
+# How Qt is built, which changes no byte that matters to the tests: a unity
+# build (sources compiled in batches, which roughly halves the build's time
+# on two cores), and no software bill of materials, which the program does
+# not ship.
+BREVALON_QT_BUILD=(-DQT_UNITY_BUILD=ON -DQT_GENERATE_SBOM=OFF)
 # Qt's source folder is "." in what the compiler writes into the DLLs (the
 # file names in Qt's own messages), so that they hold no path of this
 # machine: the same bytes wherever the cache is. @SOURCE@ stands for the
@@ -138,8 +142,8 @@ build_into() {
 windows_qt_prefix() {
   local version key prefix source
   version=$(host_qt_version) || return 1
-  key=$(toolchain_key "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}" \
-    "${BREVALON_QT_SOURCE_MAP[@]}" "$BREVALON_QT_TIME")
+  key=$(toolchain_key "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_BUILD[@]}" \
+    "${BREVALON_QT_HOST[@]}" "${BREVALON_QT_SOURCE_MAP[@]}" "$BREVALON_QT_TIME")
   prefix=$BREVALON_CACHE/qt-$version-windows-$key
   if [ ! -f "$prefix/.complete" ]; then
     source=$BREVALON_CACHE/src/qt6-base-$version
@@ -151,7 +155,8 @@ windows_qt_prefix() {
         -l "$source/debian/changelog") || exit 1
       export SOURCE_DATE_EPOCH
       cross_build_into "Qt $version" "$source" "$prefix" \
-        "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_HOST[@]}" \
+        "${BREVALON_QT_FEATURES[@]}" "${BREVALON_QT_BUILD[@]}" \
+        "${BREVALON_QT_HOST[@]}" \
         "${BREVALON_QT_SOURCE_MAP[@]//@SOURCE@/$source}" ) >&2 || return 1
   fi
   echo "$prefix"
