@@ -91,3 +91,16 @@ release_copy() {
   rsync -rlpD --checksum --delete --filter=':- .gitignore' "$root/" "$copy/" >&2 || return 1
   echo "$copy"
 }
+
+# The Windows build is made and tested with Debian 13's tools (its Qt
+# source, MinGW-w64, Wine 10 and NSIS; tools/debian_releases.sh). Where this
+# machine runs that release, returns; elsewhere it runs the given command
+# (the calling script again, say) in a root of it instead, and exits with
+# its status.
+# Usage: on_windows_release "$0" "$@"
+on_windows_release() {
+  [ "$(machine_release)" != "$BREVALON_WINDOWS_RELEASE" ] || return 0
+  ensure_packages "${BREVALON_RELEASE_ROOT_TOOLS[@]}"
+  cd "$(brevalon_root)"
+  exec "$(brevalon_root)/tools/in_release" "$BREVALON_WINDOWS_RELEASE" -- "$@"
+}
