@@ -50,10 +50,10 @@ BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
 # the MinGW-w64 compilers in the posix thread model, which Qt's and
 # GoogleTest's threads need; dpkg-dev to unpack Qt's Debian source; Wine to
 # run the build's tools, the tests and the program, with Wine's own fonts and
-# the X libraries its X11 driver loads; Python, which writes the zip; NSIS
-# for the installer; diffoscope, to show what differs where the packages
-# built again from the same source do; icoutils to
-# read the executable's resources back and xmllint to check its manifest;
+# the X libraries its X11 driver loads; Python, which puts the zip's entries
+# in order; NSIS for the installer; diffoscope, to show what differs where
+# the packages built again from the same source do; icoutils to read the
+# executable's resources back and xmllint to check its manifest;
 # an X server, a window manager and xdotool to drive the program with real
 # keys; ImageMagick and tesseract to grab the screen and read the result off
 # it; 7-Zip to list the entries of installers that differ.

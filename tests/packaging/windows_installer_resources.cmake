@@ -11,8 +11,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/extract_resources.cmake)
 
 if(NOT EXISTS "${INSTALLER}")
-  message(FATAL_ERROR "${INSTALLER} is missing: build the target "
-    "brevalon_windows_packages first")
+  message(FATAL_ERROR "${INSTALLER} is missing: make the packages first "
+    "(cpack --preset windows, after the build)")
 endif()
 extract_resources("${INSTALLER}" "${EXTRACT_TO}/setup")
 

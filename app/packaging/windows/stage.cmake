@@ -1,64 +1,74 @@
-# Lays out the Windows program as it ships, in STAGE: the program, the Qt
-# plugins in their folders, and every DLL these import, found in the given
-# folders and followed through the DLLs' own imports; then strips them all,
-# with the source's time (SOURCE_DATE_EPOCH) in their headers and as their
-# modification time, which the installer keeps.
-# A DLL found in none of the folders is one of Windows' own (KERNEL32,
-# USER32...), which every Windows machine has. Writes the installer's lists
-# of the files to install and to remove.
-#
-# cmake -DPROGRAM=<brevalon.exe> -DPLUGINS=<folder>=<plugin.dll>|...
-#       -DDLL_FOLDERS=<folder>|... -DOBJDUMP=... -DSTRIP=... -DSTAGE=<folder>
-#       -DSOURCE_DATE_EPOCH=<seconds> -DINSTALL_LIST=<.nsh>
-#       -DREMOVAL_LIST=<.nsh> -P stage.cmake
+# Read by CPack once it has installed the program and its Qt plugins into a
+# generator's folder, before it packs them (CPACK_PRE_BUILD_SCRIPTS): lays
+# the Windows program out as it ships. It adds every DLL these import,
+# found in the build's DLL folders and followed through the DLLs' own
+# imports; then strips them all, with the source's time
+# (SOURCE_DATE_EPOCH) in their headers and as their modification time, which
+# the installer keeps. A DLL found in none of the folders is one of Windows'
+# own (KERNEL32, USER32...), which every Windows machine has.
+# For the installer it also writes, beside the folder, the lists of the
+# files to install and to remove, and the wizard's picture, dated by the
+# source too (NSIS.template.in).
 cmake_minimum_required(VERSION 3.25)
-string(REPLACE "|" ";" PLUGINS "${PLUGINS}")
-string(REPLACE "|" ";" DLL_FOLDERS "${DLL_FOLDERS}")
-file(REMOVE_RECURSE "${STAGE}")
-file(MAKE_DIRECTORY "${STAGE}")
+string(REPLACE "|" ";" dll_folders "${CPACK_BREVALON_DLL_FOLDERS}")
+set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+if(NOT epoch MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${epoch}\": the staged files "
+    "are dated by it (cpack_environment.cmake)")
+endif()
+# The zip's folder lies below CPack's (cpack_environment.cmake); the
+# installer's is CPack's own, where the prefix is "/".
+string(REGEX REPLACE "/$" "" prefix "${CPACK_PACKAGING_INSTALL_PREFIX}")
+set(stage "${CPACK_TEMPORARY_DIRECTORY}${prefix}")
 
-# Files in the stage, relative to it. The imports are read from the staged
-# copies, in folders that hold no DLL yet: CMake looks in the importing
-# file's own folder first.
-get_filename_component(program_name "${PROGRAM}" NAME)
-file(COPY "${PROGRAM}" DESTINATION "${STAGE}")
-set(staged "${program_name}")
-set(plugin_files "")
-foreach(plugin IN LISTS PLUGINS)
-  string(REGEX MATCH "^([^=]+)=(.+)$" _ "${plugin}")
-  get_filename_component(name "${CMAKE_MATCH_2}" NAME)
-  file(COPY "${CMAKE_MATCH_2}" DESTINATION "${STAGE}/${CMAKE_MATCH_1}")
-  list(APPEND staged "${CMAKE_MATCH_1}/${name}")
-  list(APPEND plugin_files "${STAGE}/${CMAKE_MATCH_1}/${name}")
-endforeach()
+# Files in the stage, relative to it: the program at the top, the plugins
+# in their folders.
+file(GLOB programs RELATIVE "${stage}" "${stage}/*.exe")
+file(GLOB plugins RELATIVE "${stage}" "${stage}/*/*.dll")
+if(NOT programs OR NOT plugins)
+  message(FATAL_ERROR "${stage} holds no program or no plugins: CPack "
+    "installed \"${programs}\" and \"${plugins}\"")
+endif()
+set(staged ${programs} ${plugins})
 
 # Windows matches DLL names without regard to case, and so does CMake: it
 # looks an import up by its name in lowercase, which on this case-sensitive
-# file system misses Qt6Core.dll. It looks in a folder of links instead,
-# named in lowercase, one to each DLL of the folders; where two folders hold
-# a DLL of one name, the link is to the first one's.
-set(dll_links "${STAGE}.dll-links")
+# file system misses Qt6Core.dll, and then reads the DLL it found by the
+# name the import spells. It looks in a folder of links instead, one to
+# each DLL of the folders under each of the two names; where two folders
+# hold a DLL of one name, the links are to the first one's.
+set(dll_links "${CPACK_TOPLEVEL_DIRECTORY}/dll-links")
 file(REMOVE_RECURSE "${dll_links}")
 file(MAKE_DIRECTORY "${dll_links}")
-foreach(folder IN LISTS DLL_FOLDERS)
+foreach(folder IN LISTS dll_folders)
   file(GLOB dlls LIST_DIRECTORIES false "${folder}/*.[dD][lL][lL]")
   foreach(dll IN LISTS dlls)
     get_filename_component(name "${dll}" NAME)
-    string(TOLOWER "${name}" link)
-    if(NOT EXISTS "${dll_links}/${link}")
-      file(CREATE_LINK "${dll}" "${dll_links}/${link}" SYMBOLIC)
+    string(TOLOWER "${name}" lowercase)
+    if(NOT EXISTS "${dll_links}/${lowercase}")
+      file(CREATE_LINK "${dll}" "${dll_links}/${lowercase}" SYMBOLIC)
+      if(NOT name STREQUAL lowercase)
+        file(CREATE_LINK "${dll}" "${dll_links}/${name}" SYMBOLIC)
+      endif()
     endif()
   endforeach()
 endforeach()
 
-# The API sets (api-ms-win-*, ext-ms-*) are names the Windows loader maps
-# onto its own DLLs, never files that a folder could hold.
+# The imports are read from the staged copies, in folders that hold no DLL
+# yet: CMake looks in the importing file's own folder first. The API sets
+# (api-ms-win-*, ext-ms-*) are names the Windows loader maps onto its own
+# DLLs, never files that a folder could hold.
+set(plugin_paths "")
+foreach(plugin IN LISTS plugins)
+  list(APPEND plugin_paths "${stage}/${plugin}")
+endforeach()
+list(TRANSFORM programs PREPEND "${stage}/" OUTPUT_VARIABLE program_paths)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${OBJDUMP}")
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${CPACK_BREVALON_OBJDUMP}")
 file(GET_RUNTIME_DEPENDENCIES
-  EXECUTABLES "${STAGE}/${program_name}"
-  MODULES ${plugin_files}
+  EXECUTABLES ${program_paths}
+  MODULES ${plugin_paths}
   DIRECTORIES "${dll_links}"
   PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
   RESOLVED_DEPENDENCIES_VAR shipped_dlls
@@ -71,28 +81,42 @@ endif()
 foreach(link IN LISTS shipped_dlls)
   file(READ_SYMLINK "${link}" dll)
   get_filename_component(name "${dll}" NAME)
-  file(COPY "${dll}" DESTINATION "${STAGE}")
+  file(COPY "${dll}" DESTINATION "${stage}")
   list(APPEND staged "${name}")
 endforeach()
 file(REMOVE_RECURSE "${dll_links}")
 
+function(date_by_source file)
+  execute_process(COMMAND touch --date=@${epoch} "${file}"
+    COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
 # strip writes the time of SOURCE_DATE_EPOCH into the header of what it
-# writes, where it would write its own.
-set(ENV{SOURCE_DATE_EPOCH} "${SOURCE_DATE_EPOCH}")
+# writes, where it would write its own. Each file gets the same mode,
+# whatever the mode of the file it was copied from: the zip states it.
 foreach(file IN LISTS staged)
-  execute_process(COMMAND "${STRIP}" --strip-unneeded "${STAGE}/${file}"
+  execute_process(COMMAND "${CPACK_BREVALON_STRIP}" --strip-unneeded
+      "${stage}/${file}"
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${STRIP} could not strip ${file}")
+    message(FATAL_ERROR "${CPACK_BREVALON_STRIP} could not strip ${file}")
   endif()
-  execute_process(COMMAND touch --date=@${SOURCE_DATE_EPOCH}
-      "${STAGE}/${file}"
-    COMMAND_ERROR_IS_FATAL ANY)
+  file(CHMOD "${stage}/${file}" PERMISSIONS OWNER_READ OWNER_WRITE
+    OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  date_by_source("${stage}/${file}")
 endforeach()
+
+list(SORT staged)
+list(JOIN staged ", " staged_text)
+list(JOIN system_dlls ", " system_text)
+message(STATUS "Staged: ${staged_text}")
+message(STATUS "Left to Windows: ${system_text}")
+if(NOT CPACK_GENERATOR STREQUAL "NSIS")
+  return()
+endif()
 
 # The installer installs exactly these files and its uninstaller removes
 # exactly these, then the folders if nothing else is left in them.
-list(SORT staged)
 set(install_lines "")
 set(removal_lines "")
 set(folders "")
@@ -106,17 +130,19 @@ foreach(file IN LISTS staged)
     list(APPEND folders "${windows_folder}")
   endif()
   string(APPEND install_lines "SetOutPath \"${target}\"\n"
-    "File \"${STAGE}/${file}\"\n")
+    "File \"${stage}/${file}\"\n")
   string(APPEND removal_lines "Delete \"$INSTDIR\\${windows_file}\"\n")
 endforeach()
 list(REMOVE_DUPLICATES folders)
 foreach(folder IN LISTS folders)
   string(APPEND removal_lines "RMDir \"$INSTDIR\\${folder}\"\n")
 endforeach()
-file(WRITE "${INSTALL_LIST}" "${install_lines}SetOutPath \"$INSTDIR\"\n")
-file(WRITE "${REMOVAL_LIST}" "${removal_lines}")
+file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/install_files.nsh"
+  "${install_lines}SetOutPath \"$INSTDIR\"\n")
+file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/remove_files.nsh" "${removal_lines}")
 
-list(JOIN staged ", " staged)
-list(JOIN system_dlls ", " system_dlls)
-message(STATUS "Staged: ${staged}")
-message(STATUS "Left to Windows: ${system_dlls}")
+# The wizard's picture: NSIS keeps the time of the file it packs, and the
+# source's copy has the time of its checkout.
+file(COPY_FILE "${CPACK_BREVALON_SIDE_PICTURE}"
+  "${CPACK_TOPLEVEL_DIRECTORY}/installer-side.bmp")
+date_by_source("${CPACK_TOPLEVEL_DIRECTORY}/installer-side.bmp")
