@@ -32,11 +32,12 @@ foreach(plugin IN LISTS PLUGINS)
   list(APPEND plugin_files "${STAGE}/${CMAKE_MATCH_1}/${name}")
 endforeach()
 
-# Windows matches DLL names without regard to case, and so does CMake: it
-# looks an import up by its name in lowercase, which on this case-sensitive
-# file system misses Qt6Core.dll. It looks in a folder of links instead,
-# named in lowercase, one to each DLL of the folders; where two folders hold
-# a DLL of one name, the link is to the first one's.
+# Windows matches DLL names without regard to case. CMake looks an import up
+# by its name in lowercase (Debian 12's CMake) or as the importer writes it
+# (Debian 13's), either of which can miss the file's own spelling on this
+# case-sensitive file system (Qt6Core.dll). It looks in a folder of links
+# instead, one to each DLL of the folders under both names; where two
+# folders hold a DLL of one name, the link is to the first one's.
 set(dll_links "${STAGE}.dll-links")
 file(REMOVE_RECURSE "${dll_links}")
 file(MAKE_DIRECTORY "${dll_links}")
@@ -44,10 +45,12 @@ foreach(folder IN LISTS DLL_FOLDERS)
   file(GLOB dlls LIST_DIRECTORIES false "${folder}/*.[dD][lL][lL]")
   foreach(dll IN LISTS dlls)
     get_filename_component(name "${dll}" NAME)
-    string(TOLOWER "${name}" link)
-    if(NOT EXISTS "${dll_links}/${link}")
-      file(CREATE_LINK "${dll}" "${dll_links}/${link}" SYMBOLIC)
-    endif()
+    string(TOLOWER "${name}" lowercase)
+    foreach(link IN ITEMS "${name}" "${lowercase}")
+      if(NOT EXISTS "${dll_links}/${link}")
+        file(CREATE_LINK "${dll}" "${dll_links}/${link}" SYMBOLIC)
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
@@ -71,8 +74,10 @@ endif()
 foreach(link IN LISTS shipped_dlls)
   file(READ_SYMLINK "${link}" dll)
   get_filename_component(name "${dll}" NAME)
-  file(COPY "${dll}" DESTINATION "${STAGE}")
-  list(APPEND staged "${name}")
+  if(NOT name IN_LIST staged)
+    file(COPY "${dll}" DESTINATION "${STAGE}")
+    list(APPEND staged "${name}")
+  endif()
 endforeach()
 file(REMOVE_RECURSE "${dll_links}")
 
