@@ -5,16 +5,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
 #include <QTest>
-#include <algorithm>
+#include <utility>
 
+#include "tests/ui/support/painted_text.h"
+#include "tests/ui/support/shown_texts.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/contrast.h"
 
@@ -52,103 +51,9 @@ QPalette PaletteOf(Scheme scheme) {
   return palette;
 }
 
-// Takes the text out of a control for as long as it lives.
-class BlankText {
- public:
-  explicit BlankText(QWidget* control) : control_(control) {
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-      text_ = label->text();
-      label->setText(QString());
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      text_ = button->text();
-      button->setText(QString());
-    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-      text_ = box->text();
-      box->setText(QString());
-    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-      index_ = list->currentIndex();
-      text_ = list->currentText();
-      list->isEditable() ? list->setEditText(QString())
-                         : list->setCurrentIndex(-1);
-    } else if (auto* bar = qobject_cast<QMenuBar*>(control)) {
-      for (QAction* menu : bar->actions()) {
-        menus_ << menu->text();
-        menu->setText(QString());
-      }
-    }
-  }
-  ~BlankText() {
-    if (auto* label = qobject_cast<QLabel*>(control_)) {
-      label->setText(text_);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control_)) {
-      button->setText(text_);
-    } else if (auto* box = qobject_cast<QLineEdit*>(control_)) {
-      box->setText(text_);
-    } else if (auto* list = qobject_cast<QComboBox*>(control_)) {
-      list->setCurrentIndex(index_);
-      if (list->isEditable()) list->setEditText(text_);
-    } else if (auto* bar = qobject_cast<QMenuBar*>(control_)) {
-      for (int i = 0; i < menus_.size(); ++i) {
-        bar->actions().at(i)->setText(menus_.at(i));
-      }
-    }
-  }
-  BlankText(const BlankText&) = delete;
-  BlankText& operator=(const BlankText&) = delete;
-
- private:
-  QWidget* control_;
-  QString text_;
-  int index_ = -1;
-  QStringList menus_;
-};
-
-// A control's text as painted, against what lies behind it.
-struct PaintedText {
-  QColor colour;        // its most saturated pixel, where the glyphs are solid
-  double contrast = 0;  // against the lightest or darkest pixel behind it
-};
-
-// The pixels that change when the text is blanked are the text; the one
-// that differs most from what lies behind it shows the text's colour.
-PaintedText Measure(QWidget* control) {
-  QWidget* window = control->window();
-  const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
-  const QImage with = window->grab(area).toImage();
-  QImage without;
-  {
-    const BlankText blank(control);
-    without = window->grab(area).toImage();
-  }
-  PaintedText text;
-  double strongest = 0;
-  for (int y = 0; y < with.height(); ++y) {
-    for (int x = 0; x < with.width(); ++x) {
-      const double contrast =
-          ContrastRatio(with.pixelColor(x, y), without.pixelColor(x, y));
-      if (contrast > strongest) {
-        strongest = contrast;
-        text.colour = with.pixelColor(x, y);
-      }
-    }
-  }
-  if (strongest <= 1) return text;
-  text.contrast = strongest;
-  for (int y = 0; y < with.height(); ++y) {
-    for (int x = 0; x < with.width(); ++x) {
-      if (with.pixel(x, y) == without.pixel(x, y)) continue;
-      text.contrast = std::min(
-          text.contrast, ContrastRatio(text.colour, without.pixelColor(x, y)));
-    }
-  }
-  return text;
-}
-
-QString Describe(const QString& name, const PaintedText& text) {
-  return QString("%1: %2 at %3:1")
-      .arg(name, text.colour.name())
-      .arg(text.contrast, 0, 'f', 2);
-}
+using testing::Describe;
+using testing::Measure;
+using testing::PaintedText;
 
 }  // namespace
 
@@ -167,7 +72,6 @@ class DarkPaletteTest : public QObject {
 
  private:
   void StartWith(const QPalette& palette);
-  QWidget* Control(const QString& window, const QString& name) const;
   void CheckLegible(QWidget* control);
 
   QPalette desktop_;
@@ -191,13 +95,6 @@ void DarkPaletteTest::StartWith(const QPalette& palette) {
   if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
 }
 
-QWidget* DarkPaletteTest::Control(const QString& window,
-                                  const QString& name) const {
-  if (window == "frmAbout") return fixture_.About()->findChild<QWidget*>(name);
-  if (name == "menu bar") return fixture_.Calculator()->menuBar();
-  return fixture_.Control(name);
-}
-
 void DarkPaletteTest::CheckLegible(QWidget* control) {
   const PaintedText text = Measure(control);
   QVERIFY2(text.contrast >= kLegibleTextContrast,
@@ -208,15 +105,10 @@ void DarkPaletteTest::textsAreLegible_data() {
   QTest::addColumn<Scheme>("scheme");
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("control");
-  const QList<QPair<QString, QStringList>> windows{
-      {"frmAbout", {"lblTitle", "lblVersion", "lblDescription", "cmdOK"}},
-      {"frmCalculator",
-       {"Label5", "Label1", "Label2", "Label3", "Label4", "cboMaterial",
-        "txtThickness", "cboPower", "lblSpeed", "menu bar"}}};
   for (const auto& [scheme, scheme_name] :
        {std::pair{Scheme::kDark, "dark"},
         std::pair{Scheme::kDarkFaces, "dark faces"}}) {
-    for (const auto& [window, controls] : windows) {
+    for (const auto& [window, controls] : testing::ControlsWithText()) {
       for (const QString& control : controls) {
         QTest::addRow("%s, %s", scheme_name, qPrintable(control))
             << scheme << window << control;
@@ -230,7 +122,7 @@ void DarkPaletteTest::textsAreLegible() {
   QFETCH(QString, window);
   QFETCH(QString, control);
   StartWith(PaletteOf(scheme));
-  QWidget* widget = Control(window, control);
+  QWidget* widget = testing::ControlWithText(fixture_, window, control);
   QVERIFY(widget != nullptr);
   CheckLegible(widget);
 }

@@ -55,3 +55,24 @@ windows_path() {
   local path=${1//\//\\}
   echo "Z:$path"
 }
+
+# Sets the prefix in WINEPREFIX up as a Windows 11 machine whose apps are
+# shown light or dark, as its Settings app sets them (Personalization,
+# Colors, "Choose your mode"): Wine reports Windows 11 to programs, and the
+# mode is in the user's Personalize key, which programs read it from.
+# Usage: set_windows_11_mode light|dark
+set_windows_11_mode() {
+  local light
+  case "$1" in
+    light) light=1 ;;
+    dark) light=0 ;;
+    *) return 2 ;;
+  esac
+  wine winecfg /v win11 >/dev/null 2>&1 || return 1
+  local value
+  for value in AppsUseLightTheme SystemUsesLightTheme; do
+    wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
+      /v "$value" /t REG_DWORD /d "$light" /f >/dev/null 2>&1 || return 1
+  done
+  wineserver --wait
+}
