@@ -147,10 +147,17 @@ def undelivered(heard):
     raised = collapsed([listen_with_uia.key(each) for each in heard.events
                         if each.kind == "event"
                         and each.what in listen_with_uia.SUBSCRIBED])
-    got = iter(collapsed([listen_with_uia.key(each)
-                          for each in heard.received]))
+    got = collapsed([listen_with_uia.key(each) for each in heard.received])
     # Each raised event must come, in order, among those received.
-    return [each for each in raised if each not in got]
+    missing, position = [], 0
+    for each in raised:
+        found = next((index for index in range(position, len(got))
+                      if listen_with_uia.same(each, got[index])), None)
+        if found is None:
+            missing.append(each)
+        else:
+            position = found + 1
+    return missing
 
 
 def notifications(heard):
@@ -187,6 +194,11 @@ def session_faults(heard):
                    for (_, _, before), (_, processing, text)
                    in zip(raised, raised[1:])
                    if processing in listen_with_uia.CUTTING_OFF]
+        # Wine's core hands an event on from a thread of the program's,
+        # after the program has raised it: what the program raises as it
+        # exits (the last step) goes with it.
+        if number == len(heard):
+            continue
         faults += [f'step {number}: the program raised {what} on {kind} '
                    f'"{name}", which the client did not receive in order '
                    f'through Wine\'s UI Automation core'

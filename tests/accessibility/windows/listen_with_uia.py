@@ -313,19 +313,25 @@ class Logs:
 
 
 def ask_for_tree(program, logs, title, limit=WAIT_LIMIT):
+    """The events raised while the window is asked for its elements, and
+    the tree it hands out (none where it is not shown)."""
     try:
         wait_window(title, limit)
     except AssertionError:
         print(f"the window \"{title}\" is not shown; no tree asked for; "
               f"the program's output:\n{program.said()}")
-        return
+        return [], []
     program.ask_for_elements(title)
     logs.settle()
+    events, trees = parse(logs.recorded.new_lines())
+    return events, trees[-1:]
 
 
 def listen(program, xdotool, logs):
     """Runs SESSION; returns what the program raised and the client
-    received after each step."""
+    received after each step. The trees kept are those the session asks
+    for: Wine's core asks the windows for theirs too, on the listening
+    client's behalf, which is no reader's question."""
     heard = []
     program.start_listener()
     for number, step in enumerate(SESSION, 1):
@@ -334,12 +340,15 @@ def listen(program, xdotool, logs):
             logs.settle()
         else:
             program.start()
-            ask_for_tree(program, logs, TREES[number], START_LIMIT)
-        if step.keys and number in TREES:
-            ask_for_tree(program, logs, TREES[number])
+        events, _ = parse(logs.recorded.new_lines())
+        trees = []
+        if number in TREES:
+            more, trees = ask_for_tree(program, logs, TREES[number],
+                                       WAIT_LIMIT if step.keys
+                                       else START_LIMIT)
+            events += more
         received, _ = parse(logs.received.new_lines())
-        heard.append(Heard(step, *parse(logs.recorded.new_lines()),
-                           received))
+        heard.append(Heard(step, events, trees, received))
     program.wait_for_end()
     program.stop_listener()
     return heard
@@ -448,6 +457,19 @@ def key(event):
     return event.what, event.element.type, event.element.name
 
 
+# Where the program's provider leaves the control type to the core (Qt
+# does so for a main window), the recorder finds none; a client gets the
+# core's.
+NO_TYPE = "(no type)"
+
+
+def same(raised_key, received_key):
+    """Whether the client received the event the program raised."""
+    what, kind, name = raised_key
+    return (what, name) == (received_key[0], received_key[2]) and \
+        kind in (NO_TYPE, received_key[1])
+
+
 def raised(heard):
     lines = [f"`{cell(event.line)}`" for event in heard.events]
     lines += [f"hands out the tree of {spoken(tree.title)} (below)"
@@ -465,9 +487,10 @@ def witness(event, unmatched):
     received the same event in the step (taken from `unmatched`), else the
     recorder alone."""
     if event.kind == "event" and event.what in SUBSCRIBED:
-        if key(event) in unmatched:
-            unmatched.remove(key(event))
-            return "[client]"
+        for each in unmatched:
+            if same(key(event), each):
+                unmatched.remove(each)
+                return "[client]"
         return "[stand-in; not received by the client]"
     return "[stand-in]"
 
@@ -506,8 +529,11 @@ INTRO = (
     "each line with its witness: [client] where the client received the "
     "event through Wine's UI Automation core, [stand-in] where only the "
     "recorder proves it (the notifications, the changes of a property, the "
-    "trees). It cannot prove what a given screen reader then says, which "
-    "differs between readers, versions and settings.")
+    "trees). Wine's core hands an event on from a thread of the program's, "
+    "so what the program raises as it exits (the last step) goes with it. "
+    "It cannot prove what a given screen reader then says, which differs "
+    "between readers, versions and settings, nor how Windows' own core, "
+    "rather than Wine's, delivers the events.")
 
 RULES = [
     "A notification: the reader speaks its text wherever the focus is; "
