@@ -504,7 +504,10 @@ void CalculatorWindowAccessibilityTest::menusAreNamedAsTheirTitlesRead() {
 }
 
 // The power box reads as Qt's own editable combo box does: its list, then
-// its line edit, which holds its text and the focus, named by its caption.
+// its line edit, which holds its text and the focus, named by its caption;
+// a point of the screen on the edit is the edit's, where a reader exploring
+// the window by the mouse or by touch looks for it (Qt's own takes the point
+// for one of the edit's own).
 void CalculatorWindowAccessibilityTest::powerBoxHoldsItsLineEdit() {
   fixture_.PassGreeting();
   auto* box = fixture_.Control<QComboBox>("cboPower");
@@ -514,13 +517,16 @@ void CalculatorWindowAccessibilityTest::powerBoxHoldsItsLineEdit() {
   QCOMPARE(accessible->child(0)->object(), box->view());
   QCOMPARE(accessible->child(1)->object(), box->lineEdit());
   QCOMPARE(accessible->indexOfChild(accessible->child(1)), 1);
+  QVERIFY(accessible->focusChild() != nullptr);
   QCOMPARE(accessible->focusChild()->object(), box->lineEdit());
   QVERIFY(accessible->state().editable);
   QVERIFY(accessible->textInterface() == nullptr);
   const QPoint inside =
       box->lineEdit()->mapToGlobal(box->lineEdit()->rect().center());
-  QCOMPARE(accessible->childAt(inside.x(), inside.y())->object(),
-           box->lineEdit());
+  const QAccessibleInterface* found =
+      accessible->childAt(inside.x(), inside.y());
+  QVERIFY(found != nullptr);
+  QCOMPARE(found->object(), box->lineEdit());
 }
 
 // Reading its choice as a text takes nothing from the material list: it

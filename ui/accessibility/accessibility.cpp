@@ -133,13 +133,12 @@ void ReadChoiceAsText(QComboBox* box) {
 
 // Orca 48 reads a combo box's name after its caption, and Qt's own is named
 // by its text on Unix: "Laser Power (Watts) 240 editable combo box 240".
-// Elsewhere Qt's own is named by its caption already.
+// On Windows Qt's own is named by its caption, but it looks for its line
+// edit at a point of the screen as if the point were the edit's own (Qt
+// 6.8.2 still), so a reader exploring the window by the mouse or by touch
+// found the box without its edit.
 void NameEditableChoiceByCaption(QComboBox* box) {
-#ifdef Q_OS_UNIX
   MarkAfresh<ChoiceAccessible>(box, Reading::kChoice);
-#else
-  Q_UNUSED(box);
-#endif
 }
 
 // A line edit that a combo box makes for itself has told assistive

@@ -59,7 +59,13 @@ void PassTrueEvents(QAccessibleEvent* event) {
 
 }  // namespace
 
+// Qt keeps one handler, the one installed last: installed once, the filter
+// leaves in place whatever is installed after it (as a test's recorder of
+// the events).
 void FilterBridgeEvents() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
   QAccessible::installUpdateHandler(&PassTrueEvents);
 }
 
