@@ -485,12 +485,16 @@ void CalculatorWindowAccessibilityTest::menusAreNamedAsTheirTitlesRead() {
     QCOMPARE(menu->title(), QString(title));
     QCOMPARE(Accessible(menu)->text(QAccessible::Name), QString(read));
   }
-  // From Qt 6.8 on, a menu is announced by its name as it opens, on every
-  // platform, and assertively: it comes before its first item. (Before it,
-  // orca_speaks_program hears its notification.)
+  // From Qt 6.8 on, a menu is announced by its name as it opens where
+  // AT-SPI reads it, and assertively: it comes before its first item.
+  // (Before it, orca_speaks_program hears its notification.) A UI Automation
+  // reader names the menu from its Menu Opened (check_what_uia_hears): an
+  // announcement there would say the name twice.
   const HeardAnnouncements heard;
   QVERIFY(fixture_.OpenMenu(Qt::Key_H));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
+  QCOMPARE(HeardAnnouncements::Take(), QList<HeardAnnouncements::Heard>());
+#elif QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QCOMPARE(
       HeardAnnouncements::Take(),
       QList<HeardAnnouncements::Heard>(
@@ -500,7 +504,10 @@ void CalculatorWindowAccessibilityTest::menusAreNamedAsTheirTitlesRead() {
 }
 
 // The power box reads as Qt's own editable combo box does: its list, then
-// its line edit, which holds its text and the focus, named by its caption.
+// its line edit, which holds its text and the focus, named by its caption;
+// a point of the screen on the edit is the edit's, where a reader exploring
+// the window by the mouse or by touch looks for it (Qt's own takes the point
+// for one of the edit's own).
 void CalculatorWindowAccessibilityTest::powerBoxHoldsItsLineEdit() {
   fixture_.PassGreeting();
   auto* box = fixture_.Control<QComboBox>("cboPower");
@@ -510,13 +517,16 @@ void CalculatorWindowAccessibilityTest::powerBoxHoldsItsLineEdit() {
   QCOMPARE(accessible->child(0)->object(), box->view());
   QCOMPARE(accessible->child(1)->object(), box->lineEdit());
   QCOMPARE(accessible->indexOfChild(accessible->child(1)), 1);
+  QVERIFY(accessible->focusChild() != nullptr);
   QCOMPARE(accessible->focusChild()->object(), box->lineEdit());
   QVERIFY(accessible->state().editable);
   QVERIFY(accessible->textInterface() == nullptr);
   const QPoint inside =
       box->lineEdit()->mapToGlobal(box->lineEdit()->rect().center());
-  QCOMPARE(accessible->childAt(inside.x(), inside.y())->object(),
-           box->lineEdit());
+  const QAccessibleInterface* found =
+      accessible->childAt(inside.x(), inside.y());
+  QVERIFY(found != nullptr);
+  QCOMPARE(found->object(), box->lineEdit());
 }
 
 // Reading its choice as a text takes nothing from the material list: it
@@ -548,13 +558,22 @@ void CalculatorWindowAccessibilityTest::materialListOpensAsAList() {
 
 // From Qt 6.8 on, the About box announces its description, its version,
 // once it is activated as it opens (Orca 48 reads no dialog's description),
-// and not again when the user comes back to it.
+// and not again when the user comes back to it. A UI Automation reader reads
+// the description with the dialog whose opening it is told of, so nothing is
+// announced there, where the version would be said twice.
 void CalculatorWindowAccessibilityTest::aboutBoxAnnouncesItsVersion() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   fixture_.PassGreeting();
   const HeardAnnouncements heard;
   fixture_.Calculator()->findChild<QAction*>("mnuHelpAbout")->trigger();
   QTRY_VERIFY(fixture_.About() != nullptr && fixture_.About()->isVisible());
+#ifdef Q_OS_WIN
+  QCOMPARE(Accessible(fixture_.About())->text(QAccessible::Description),
+           QString("Version 1.1.1"));
+  QEvent first_activation(QEvent::WindowActivate);
+  QApplication::sendEvent(fixture_.About(), &first_activation);
+  QCOMPARE(HeardAnnouncements::Take(), QList<HeardAnnouncements::Heard>());
+#else
   QTRY_VERIFY(HeardAnnouncements::Any());
   QCOMPARE(HeardAnnouncements::Take(),
            QList<HeardAnnouncements::Heard>(
@@ -563,6 +582,7 @@ void CalculatorWindowAccessibilityTest::aboutBoxAnnouncesItsVersion() {
   QEvent activated(QEvent::WindowActivate);
   QApplication::sendEvent(fixture_.About(), &activated);
   QCOMPARE(HeardAnnouncements::Take(), QList<HeardAnnouncements::Heard>());
+#endif
 #else
   QSKIP("Qt before 6.8 has no announcement; Orca 43 reads the description");
 #endif

@@ -14,18 +14,17 @@
 #include "ui/accessibility/choice_accessible.h"
 #include "ui/accessibility/label_accessible.h"
 #include "ui/accessibility/line_edit_accessible.h"
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef Q_OS_WIN
+#include "ui/accessibility/bridge_event_filter_win.h"
+#include "ui/accessibility/window_opening_win.h"
+#elif QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/opening_watcher.h"
-#elif defined(Q_OS_UNIX)
+#else
 #include "ui/accessibility/menu_announcement.h"
 #endif
 #ifdef Q_OS_UNIX
 #include "ui/accessibility/accessible_introduction.h"
-#endif
-#ifdef Q_OS_WIN
-#include "ui/accessibility/bridge_event_filter_win.h"
-#include "ui/accessibility/window_opening_win.h"
 #endif
 
 namespace brevalon::accessibility {
@@ -98,19 +97,20 @@ void MarkAfresh(QWidget* widget, Reading reading) {
 
 // Orca names no menu it enters ("About." alone for the Help menu): a menu is
 // announced by its name as it opens, "Help menu", through Qt's announcement
-// event from Qt 6.8 on, on every platform, and before it through a
-// notification where AT-SPI reads it. UI Automation clients are also told
-// that the menu opened, which Qt's bridge does not tell them.
+// event from Qt 6.8 on, and before it through a notification where AT-SPI
+// reads it. UI Automation clients are told that the menu opened instead,
+// which Qt's bridge does not tell them, and which is how Windows' own menus
+// tell them: a screen reader names the menu from it, so an announcement
+// would say the name twice.
 void AnnounceWhenOpened(QMenu* menu) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef Q_OS_WIN
+  RaiseOpeningWhenShown(menu);
+#elif QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   new OpeningWatcher(menu, [menu] {
     AnnounceOpening(menu, menu->accessibleName() + " menu");
   });
-#elif defined(Q_OS_UNIX)
-  new MenuAnnouncement(menu);
-#endif
-#ifdef Q_OS_WIN
-  new WindowOpening(menu);
+#else
+  MenuAnnouncement::AnnounceWhenOpened(menu);
 #endif
 }
 
@@ -126,20 +126,19 @@ void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty) {
 void ReadChoiceAsText(QComboBox* box) {
   Mark(box, Reading::kChoice);
   ChoiceAccessible::TellChoicesAsText(box);
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   FilterBridgeEvents();
 #endif
 }
 
 // Orca 48 reads a combo box's name after its caption, and Qt's own is named
 // by its text on Unix: "Laser Power (Watts) 240 editable combo box 240".
-// Elsewhere Qt's own is named by its caption already.
+// On Windows Qt's own is named by its caption, but it looks for its line
+// edit at a point of the screen as if the point were the edit's own (Qt
+// 6.8.2 still), so a reader exploring the window by the mouse or by touch
+// found the box without its edit.
 void NameEditableChoiceByCaption(QComboBox* box) {
-#ifdef Q_OS_UNIX
   MarkAfresh<ChoiceAccessible>(box, Reading::kChoice);
-#else
-  Q_UNUSED(box);
-#endif
 }
 
 // A line edit that a combo box makes for itself has told assistive
@@ -162,11 +161,18 @@ void NameMenusAfterTitles(QMenuBar* bar) {
 }
 
 // Qt's AT-SPI bridge tells of a dialog as it shows; its UI Automation bridge
-// does not. Orca 48 reads no dialog's description as it opens (Orca 43 did):
-// from Qt 6.8 on, the description is announced once the dialog is
-// activated, after Orca has read the dialog.
+// does not, and a UI Automation client is told that it opened as Windows'
+// own dialogs tell it. Orca 48 reads no dialog's description as it opens
+// (Orca 43 did): from Qt 6.8 on, the description is announced once the
+// dialog is activated, after Orca has read the dialog. A UI Automation
+// screen reader reads the description with the dialog it was told of (Qt
+// 6.8's bridge hands it out as the full description), so it is not
+// announced there, where it would be said twice.
 void TellWhenDialogOpens(QDialog* dialog) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef Q_OS_WIN
+  RaiseOpeningWhenShown(dialog);
+  FilterBridgeEvents();
+#elif QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   new OpeningWatcher(
       dialog,
       [dialog] {
@@ -175,10 +181,6 @@ void TellWhenDialogOpens(QDialog* dialog) {
         }
       },
       OpeningWatcher::Moment::kActivated);
-#endif
-#ifdef Q_OS_WIN
-  new WindowOpening(dialog);
-  FilterBridgeEvents();
 #else
   Q_UNUSED(dialog);
 #endif

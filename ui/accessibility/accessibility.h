@@ -32,7 +32,8 @@ void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty);
 void ReadChoiceAsText(QComboBox* box);
 // A drop-down list whose text can be typed in, read as Qt reads it (its
 // text in its line edit) but named by its caption, where Qt's own is named
-// by its text (on Unix).
+// by its text (on Unix), and with its line edit found where it is on the
+// screen.
 void NameEditableChoiceByCaption(QComboBox* box);
 // A line edit read with its whole text as one run of text attributes, so
 // that a screen reader speaks the whole value as the box takes the focus.

@@ -9,15 +9,25 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include "ui/accessibility/choice_accessible.h"
+#endif
 
 namespace brevalon::accessibility {
 namespace {
 
+// Qt 6.8's bridge raises a value change as the change of the Value property
+// alone, which a reader speaks only of the control with the focus, as it
+// should.
 bool IsBareChoice(QAccessibleEvent* event) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   return event->type() == QAccessible::ValueChanged &&
          dynamic_cast<ChoiceAccessible*>(event->accessibleInterface()) !=
              nullptr;
+#else
+  Q_UNUSED(event);
+  return false;
+#endif
 }
 
 // The bridge reads the window's state as it raises: a window that counts
@@ -49,7 +59,13 @@ void PassTrueEvents(QAccessibleEvent* event) {
 
 }  // namespace
 
+// Qt keeps one handler, the one installed last: installed once, the filter
+// leaves in place whatever is installed after it (as a test's recorder of
+// the events).
 void FilterBridgeEvents() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
   QAccessible::installUpdateHandler(&PassTrueEvents);
 }
 

@@ -5,14 +5,6 @@
 #include <utility>
 
 namespace brevalon::accessibility {
-namespace {
-
-// UI Automation's numbers, which MinGW's headers do not all name.
-constexpr PROPERTYID kNameProperty = 30005;
-constexpr PROPERTYID kControlTypeProperty = 30003;
-constexpr PROPERTYID kIsDialogProperty = 30174;
-
-}  // namespace
 
 HostedWindowProvider::HostedWindowProvider(HWND window, Element element)
     : window_(window), element_(std::move(element)) {}
@@ -60,17 +52,17 @@ HRESULT HostedWindowProvider::GetPropertyValue(PROPERTYID property,
   if (value == nullptr) return E_POINTER;
   VariantInit(value);
   switch (property) {
-    case kNameProperty:
+    case UIA_NamePropertyId:
       value->vt = VT_BSTR;
       value->bstrVal = SysAllocStringLen(
           reinterpret_cast<const OLECHAR*>(element_.name.utf16()),
           static_cast<UINT>(element_.name.size()));
       break;
-    case kControlTypeProperty:
+    case UIA_ControlTypePropertyId:
       value->vt = VT_I4;
       value->lVal = element_.control_type;
       break;
-    case kIsDialogProperty:
+    case UIA_IsDialogPropertyId:
       value->vt = VT_BOOL;
       value->boolVal = element_.is_dialog ? VARIANT_TRUE : VARIANT_FALSE;
       break;
@@ -83,7 +75,7 @@ HRESULT HostedWindowProvider::GetPropertyValue(PROPERTYID property,
 HRESULT HostedWindowProvider::get_HostRawElementProvider(
     IRawElementProviderSimple** host) {
   if (host == nullptr) return E_POINTER;
-  return core_.HostProviderFromHwnd(window_, host);
+  return UiaHostProviderFromHwnd(window_, host);
 }
 
 }  // namespace brevalon::accessibility

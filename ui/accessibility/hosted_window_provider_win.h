@@ -3,11 +3,9 @@
 
 #include <windows.h>
 // windows.h first: the UI Automation headers build on it.
-#include <uiautomationcore.h>
+#include <uiautomation.h>
 
 #include <QString>
-
-#include "ui/accessibility/uia_core_win.h"
 
 namespace brevalon::accessibility {
 
@@ -28,7 +26,7 @@ class HostedWindowProvider final : public IRawElementProviderSimple {
   };
 
   // Made with one reference, the caller's. UI Automation may keep it for a
-  // while after the window has gone: it holds the core it needs itself.
+  // while after the window has gone.
   HostedWindowProvider(HWND window, Element element);
   HostedWindowProvider(const HostedWindowProvider&) = delete;
   HostedWindowProvider& operator=(const HostedWindowProvider&) = delete;
@@ -51,7 +49,6 @@ class HostedWindowProvider final : public IRawElementProviderSimple {
   ~HostedWindowProvider() = default;
 
   LONG references_ = 1;
-  UiaCore core_;
   HWND window_;
   Element element_;
 };

@@ -1,21 +1,25 @@
 #include "ui/accessibility/menu_announcement.h"
 
-#include <QEvent>
 #include <QMenu>
 #include <QString>
+#include <memory>
 
 #include "ui/accessibility/notification.h"
+#include "ui/accessibility/opening_watcher.h"
 
 namespace brevalon::accessibility {
 
+// The watcher goes with the menu, and the announcement with the watcher.
+void MenuAnnouncement::AnnounceWhenOpened(QMenu* menu) {
+  auto announcement = std::make_shared<MenuAnnouncement>(menu);
+  new OpeningWatcher(menu, [announcement] { announcement->Announce(); });
+}
+
 MenuAnnouncement::MenuAnnouncement(QMenu* menu)
-    : QObject(menu),
-      menu_(menu),
+    : menu_(menu),
       notification_(new Notification(menu)),
       notification_id_(
-          QAccessible::registerAccessibleInterface(notification_)) {
-  menu->installEventFilter(this);
-}
+          QAccessible::registerAccessibleInterface(notification_)) {}
 
 // Qt's registry deletes an accessible along with the object it stands for;
 // the notification stands for none.
@@ -25,13 +29,10 @@ MenuAnnouncement::~MenuAnnouncement() {
 
 // The menu shows before Qt puts the focus on its first item, so a screen
 // reader says which menu opened, then the item.
-bool MenuAnnouncement::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == menu_ && event->type() == QEvent::Show &&
-      QAccessible::isActive()) {
-    notification_->Tell(menu_->accessibleName() + " menu");
-    notification_->Announce();
-  }
-  return false;
+void MenuAnnouncement::Announce() {
+  if (!QAccessible::isActive()) return;
+  notification_->Tell(menu_->accessibleName() + " menu");
+  notification_->Announce();
 }
 
 }  // namespace brevalon::accessibility

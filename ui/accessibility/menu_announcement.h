@@ -2,9 +2,7 @@
 #define BREVALON_UI_ACCESSIBILITY_MENU_ANNOUNCEMENT_H_
 
 #include <QAccessible>
-#include <QObject>
 
-class QEvent;
 class QMenu;
 
 namespace brevalon::accessibility {
@@ -17,16 +15,19 @@ class Notification;
 // reader of Debian 12 (Orca 43) never names as the focus enters it, so
 // opening a menu said its first item alone ("About."), where a menu of a
 // GTK program says "Help menu.". The focus stays where Qt puts it.
-class MenuAnnouncement : public QObject {
+class MenuAnnouncement {
  public:
-  // Watches `menu`, which owns it.
-  explicit MenuAnnouncement(QMenu* menu);
-  ~MenuAnnouncement() override;
+  // Announces `menu` each time it opens, for as long as the menu lives.
+  static void AnnounceWhenOpened(QMenu* menu);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  explicit MenuAnnouncement(QMenu* menu);
+  ~MenuAnnouncement();
+  MenuAnnouncement(const MenuAnnouncement&) = delete;
+  MenuAnnouncement& operator=(const MenuAnnouncement&) = delete;
 
  private:
+  void Announce();
+
   QMenu* menu_;
   // Owned through Qt's registry of accessibles, which hands it out by
   // `notification_id_`.

@@ -13,8 +13,8 @@ OpeningWatcher::OpeningWatcher(QWidget* widget, std::function<void()> act,
 }
 
 // A widget shows before Qt moves the focus into it; a window is activated
-// again whenever the user comes back to it, which is no opening. What is
-// told reaches assistive technology only where it listens, as Qt decides.
+// again whenever the user comes back to it, which is no opening. Whether
+// anyone listens is for `act` to ask, or for Qt to decide.
 bool OpeningWatcher::eventFilter(QObject* watched, QEvent* event) {
   if (watched != widget_) return false;
   const bool shown = event->type() == QEvent::Show;

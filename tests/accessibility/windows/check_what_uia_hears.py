@@ -1,13 +1,17 @@
 """Checks what the program tells UI Automation: runs the session of
 listen_with_uia.py with the real Windows program under Wine, which writes
-its transcript, then checks what the program raised after the steps of
+its transcript, then checks what the program raised and what the client
+received through Wine's own UI Automation core after the steps of
 EXPECTED, and throughout the session that no tree holds a zero-size Custom
-element and that no notification cuts off another raised in the same step.
+element, that no notification cuts off another raised in the same step,
+and that the client received each opening and each change of the focus
+that the program raised, in order.
 
 Usage: check_what_uia_hears.py SETTINGS TRANSCRIPT
 
-Exits 0 when every expectation holds, 1 otherwise, and 77 (skipped) only
-where Wine, the X server, openbox or xdotool is missing.
+Exits 0 when every expectation holds, 1 otherwise (also where the client
+cannot listen under Wine), and 77 (skipped) only where Wine, the X server,
+openbox or xdotool is missing.
 """
 
 import sys
@@ -30,10 +34,14 @@ RANGE_TEXT = ("Please enter a thickness value in the range of 0.002 to 1.25 "
 #   ("notifications", TEXTS): exactly these notifications, in this order;
 #   ("opened", EVENT, TYPE, NAME): the event EVENT (WindowOpened,
 #       MenuOpened) on the element of control type TYPE named NAME, before
-#       the focus moves into it.
+#       the focus moves into it;
+#   ("received", EVENT, TYPE, NAME): the client received EVENT
+#       (WindowOpened, MenuOpened, FocusChanged) on that element.
 EXPECTED = [
     (1, "dialog", "About Brevalon", [VERSION_TEXT]),
     (2, "focus", "Laser Power (Watts)"),
+    (2, "received", "FocusChanged", "Edit", "Laser Power (Watts)"),
+    (3, "received", "FocusChanged", "ComboBox", "Material Type"),
     (4, "notifications", ["Acrylic, 8,286"]),
     (5, "notifications", ["Airbag Material, 1,872"]),
     (8, "notifications", ["Acrylic, 8,286"]),
@@ -43,9 +51,13 @@ EXPECTED = [
     (14, "dialog", "Brevalon", [RANGE_TEXT]),
     (14, "opened", "WindowOpened", "Window", "Brevalon"),
     (14, "focus only", "OK"),
+    (14, "received", "WindowOpened", "Window", "Brevalon"),
+    (14, "received", "FocusChanged", "Button", "OK"),
     (15, "notifications", ["No result"]),
     (16, "opened", "MenuOpened", "Menu", "Help"),
+    (16, "received", "MenuOpened", "Menu", "Help"),
     (18, "opened", "MenuOpened", "Menu", "File"),
+    (18, "received", "MenuOpened", "Menu", "File"),
 ]
 
 
@@ -110,6 +122,44 @@ def only_focus_faults(heard, name):
             f'opened {opened}']
 
 
+def received_faults(heard, event, control_type, name):
+    if (event, control_type, name) in map(listen_with_uia.key,
+                                          heard.received):
+        return []
+    got = [f'{each.what} on {each.element.type} "{each.element.name}"'
+           for each in heard.received]
+    return [f'the client did not receive {event} on {control_type} '
+            f'"{name}" through Wine\'s UI Automation core; it received '
+            f'{got or "nothing"}']
+
+
+def collapsed(keys):
+    """The keys without the repeats that follow one another: a reader
+    speaks a focus it is told of twice running once."""
+    return [each for index, each in enumerate(keys)
+            if index == 0 or keys[index - 1] != each]
+
+
+def undelivered(heard):
+    """The openings and focus changes the program raised in a step that the
+    client did not receive, in the order raised: what Wine's UI Automation
+    core failed to deliver to a client in another process."""
+    raised = collapsed([listen_with_uia.key(each) for each in heard.events
+                        if each.kind == "event"
+                        and each.what in listen_with_uia.SUBSCRIBED])
+    got = collapsed([listen_with_uia.key(each) for each in heard.received])
+    # Each raised event must come, in order, among those received.
+    missing, position = [], 0
+    for each in raised:
+        found = next((index for index in range(position, len(got))
+                      if listen_with_uia.same(each, got[index])), None)
+        if found is None:
+            missing.append(each)
+        else:
+            position = found + 1
+    return missing
+
+
 def notifications(heard):
     return [each for each in map(listen_with_uia.Event.notification,
                                  heard.events) if each]
@@ -124,13 +174,14 @@ def notification_faults(heard, texts):
 
 CHECKS = {"dialog": dialog_faults, "focus": focus_faults,
           "notifications": notification_faults, "opened": opening_faults,
-          "focus only": only_focus_faults}
+          "focus only": only_focus_faults, "received": received_faults}
 
 
 def session_faults(heard):
-    """Faults of any step: a zero-size Custom element in a tree, and a
+    """Faults of any step: a zero-size Custom element in a tree, a
     notification whose processing cuts off one raised before it in the same
-    step, so that the user never hears the first."""
+    step, so that the user never hears the first, and an opening or a focus
+    change raised that the client did not receive."""
     faults = []
     for number, each in enumerate(heard, 1):
         faults += [f'step {number}: the tree of "{tree.title}" holds a '
@@ -143,6 +194,15 @@ def session_faults(heard):
                    for (_, _, before), (_, processing, text)
                    in zip(raised, raised[1:])
                    if processing in listen_with_uia.CUTTING_OFF]
+        # Wine's core hands an event on from a thread of the program's,
+        # after the program has raised it: what the program raises as it
+        # exits (the last step) goes with it.
+        if number == len(heard):
+            continue
+        faults += [f'step {number}: the program raised {what} on {kind} '
+                   f'"{name}", which the client did not receive in order '
+                   f'through Wine\'s UI Automation core'
+                   for what, kind, name in undelivered(each)]
     return faults
 
 

@@ -1,9 +1,9 @@
 #ifndef BREVALON_TESTS_ACCESSIBILITY_WINDOWS_FAKE_ELEMENT_H_
 #define BREVALON_TESTS_ACCESSIBILITY_WINDOWS_FAKE_ELEMENT_H_
 
-#include <uiautomationclient.h>
-#include <uiautomationcore.h>
 #include <windows.h>
+// windows.h first: the UI Automation headers build on it.
+#include <uiautomation.h>
 
 #include <string>
 #include <vector>

@@ -22,16 +22,20 @@ execute_process(COMMAND ${OBJDUMP} -p ${WINE_DLL}
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} cannot read ${WINE_DLL}")
 endif()
-# The names follow the heading of the name pointer table, one a line:
-# a tab, the index in brackets, the name.
+# The names follow the heading of the name pointer table, one a line: a
+# tab, the index in brackets, the name; binutils 2.44 and later put the
+# ordinal and the hint before the name, under a heading of their own.
 string(REPLACE "\n" ";" lines "${table}")
 set(exports "")
 set(in_table FALSE)
+set(entry "^[ \t]*\\[ *[0-9]+\\] (\\+base\\[ *[0-9]+\\] +[0-9a-f]+ )?")
 foreach(line IN LISTS lines)
   if(line MATCHES "^\\[Ordinal/Name Pointer\\] Table")
     set(in_table TRUE)
-  elseif(in_table AND line MATCHES "^[ \t]*\\[ *[0-9]+\\] ([A-Za-z_][A-Za-z0-9_]*)$")
-    list(APPEND exports ${CMAKE_MATCH_1})
+  elseif(in_table AND line MATCHES "^[ \t]*Ordinal +Hint +Name$")
+    continue()
+  elseif(in_table AND line MATCHES "${entry}([A-Za-z_][A-Za-z0-9_]*)$")
+    list(APPEND exports ${CMAKE_MATCH_2})
   elseif(in_table)
     break()
   endif()

@@ -2,28 +2,36 @@
 read it through: one session with the real Windows program under Wine,
 typed with real keys, written down as a transcript.
 
-Wine's own UI Automation core tells a program that no client listens, so a
-Qt program raises nothing there. The session puts the recorder (a stand-in
-for UI Automation's core library, built beside this file) into a Wine
-prefix of its own, where it tells the program that a client listens and
-writes down each event the program raises and each tree of elements it
-hands out. It starts a private desktop (tools/desktop: a virtual X server
-with openbox, and a Wine server for the prefix), starts the program on
-Windows' own platform, asks the About box for its elements with the client
-(uia_ask_root.exe) as a screen reader would, then types the steps of the
-Orca session (listen_with_orca.SESSION) with xdotool. After each step it
-waits until the recorder has been quiet for a moment and keeps what the
-step raised; after the steps of TREES it asks that window for its elements
-too. It writes TRANSCRIPT, a Markdown table with what a UI Automation
-screen reader does with the events by fixed rules, followed by the trees,
-and keeps the recorder's log beside SETTINGS (uia-session.log).
+Two witnesses hear the program. The recorder, a stand-in for UI
+Automation's core library built beside this file, goes into the program's
+Wine prefix: it writes down each event the program raises and each tree of
+elements it hands out, and hands the automation events and the requests
+for elements on to Wine's own core. The client (uia_client.exe) runs with
+Wine's own core in another process and subscribes through CUIAutomation as
+screen readers do, to every window's and menu's opening and to the focus:
+it writes down each event Wine delivers to it. Wine cannot deliver the
+rest (its notification is a stub, and its client cannot subscribe to
+property changes), which the recorder alone proves.
+
+The session starts a private desktop (tools/desktop: a virtual X server
+with openbox, and a Wine server for the prefix), starts the client and
+waits until it listens, starts the program on Windows' own platform, asks
+the About box for its elements (uia_ask_root.exe) as a screen reader
+would, then types the steps of the Orca session (listen_with_orca.SESSION)
+with xdotool. After each step it waits until both have been quiet for a
+moment and keeps what the step raised and what the client received; after
+the steps of TREES it asks that window for its elements too. It writes
+TRANSCRIPT, a Markdown table with what a UI Automation screen reader does
+with the events by fixed rules, each line marked with the witness that
+proves it, followed by the trees, and keeps the recorder's log and the
+client's beside SETTINGS (uia-session.log, uia-client.log).
 
 Usage: listen_with_uia.py SETTINGS TRANSCRIPT
 SETTINGS is the build's uia-session.json: the program, the recorder, the
-client, the folders of the DLLs the program loads and the Wine prefix.
+two clients, the folders of the DLLs the program loads and the Wine prefix.
 
 Raises Skip (exit code 77) only where Wine, the X server, openbox or
-xdotool is missing.
+xdotool is missing; AssertionError where the client cannot listen.
 """
 
 import contextlib
@@ -107,11 +115,12 @@ class Tree:
 
 @dataclass
 class Heard:
-    """What the program raised after one step, and the trees it handed
-    out."""
+    """What the program raised after one step, the trees it handed out (as
+    the recorder wrote them), and the events the client received."""
     step: object
     events: list
     trees: list
+    received: list = field(default_factory=list)
 
 
 def element_from(match, depth=0, states=""):
@@ -151,14 +160,16 @@ class Recording:
         except FileNotFoundError:
             return 0
 
-    def settle(self):
-        """Waits until the log has not grown for QUIET seconds (at most
-        WAIT_LIMIT seconds)."""
+    def settle(self, *others):
+        """Waits until neither this log nor the `others` has grown for
+        QUIET seconds (at most WAIT_LIMIT seconds)."""
+        logs = (self, *others)
         deadline = time.monotonic() + WAIT_LIMIT
-        last_size, last_change = self.size(), time.monotonic()
+        last_size, last_change = [each.size() for each in logs], \
+            time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.1)
-            size = self.size()
+            size = [each.size() for each in logs]
             if size != last_size:
                 last_size, last_change = size, time.monotonic()
             elif time.monotonic() - last_change >= QUIET:
@@ -184,11 +195,13 @@ def windows_path(path):
 
 
 class WindowsProgram:
-    """The program and the client, run with Wine in the desktop's prefix;
-    the program is ended when it closes (the desktop ends the rest of the
-    prefix's processes)."""
+    """The program and the clients, run with Wine in the desktop's prefix:
+    the program and the client asking for elements with the recorder as UI
+    Automation's core, the listening client with Wine's own. The program is
+    ended when it closes, the listening client when its input closes (the
+    desktop ends the rest of the prefix's processes)."""
 
-    def __init__(self, settings, log, output):
+    def __init__(self, settings, logs, output):
         self.settings = settings
         self.wine = system_tool("wine")
         self.output = output
@@ -198,8 +211,15 @@ class WindowsProgram:
             + ";uiautomationcore=n,b",
             WINEPATH=";".join(windows_path(each)
                               for each in settings["dll_folders"]),
-            BREVALON_UIA_LOG=windows_path(log))
+            BREVALON_UIA_LOG=windows_path(logs.recorded.path))
+        self.listener_env = dict(
+            os.environ,
+            WINEDLLOVERRIDES=os.environ["WINEDLLOVERRIDES"]
+            + ";uiautomationcore=b",
+            BREVALON_UIA_LOG=windows_path(logs.received.path))
+        self.received = logs.received
         self.program = None
+        self.listener = None
 
     def __enter__(self):
         return self
@@ -209,7 +229,43 @@ class WindowsProgram:
             self.program.kill()
         if self.program is not None:
             self.program.wait()
+        self.stop_listener()
         return False
+
+    def start_listener(self):
+        """Starts the client that subscribes as screen readers do, and
+        waits until it listens. AssertionError, with the client's reason,
+        where it cannot: a client that is there but cannot be driven is a
+        failure."""
+        with open(self.output + ".client", "w") as output:
+            self.listener = subprocess.Popen(
+                [self.wine, self.settings["listener"]],
+                env=self.listener_env, stdin=subprocess.PIPE,
+                stdout=output, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + START_LIMIT
+        said = []
+        while time.monotonic() < deadline and self.listener.poll() is None:
+            said += self.received.new_lines()
+            if "listening" in said:
+                return
+            time.sleep(0.2)
+        said += self.received.new_lines()
+        raise AssertionError(
+            "the UI Automation client could not listen under Wine: "
+            + ("; ".join(said) or f"it said nothing in {START_LIMIT}s "
+               f"(exit code {self.listener.poll()})"))
+
+    def stop_listener(self):
+        if self.listener is None:
+            return
+        with contextlib.suppress(OSError):
+            self.listener.stdin.close()
+        try:
+            self.listener.wait(timeout=WAIT_LIMIT)
+        except subprocess.TimeoutExpired:
+            self.listener.kill()
+            self.listener.wait()
+        self.listener = None
 
     def prepare_prefix(self):
         """Puts the recorder in the prefix's system folder with Wine's
@@ -246,31 +302,55 @@ class WindowsProgram:
             self.program.wait(timeout=WAIT_LIMIT)
 
 
-def ask_for_tree(program, recording, title, limit=WAIT_LIMIT):
+@dataclass
+class Logs:
+    """The recorder's log and the listening client's, read as they grow."""
+    recorded: Recording
+    received: Recording
+
+    def settle(self):
+        self.recorded.settle(self.received)
+
+
+def ask_for_tree(program, logs, title, limit=WAIT_LIMIT):
+    """The events raised while the window is asked for its elements, and
+    the tree it hands out (none where it is not shown)."""
     try:
         wait_window(title, limit)
     except AssertionError:
         print(f"the window \"{title}\" is not shown; no tree asked for; "
               f"the program's output:\n{program.said()}")
-        return
+        return [], []
     program.ask_for_elements(title)
-    recording.settle()
+    logs.settle()
+    events, trees = parse(logs.recorded.new_lines())
+    return events, trees[-1:]
 
 
-def listen(program, xdotool, recording):
-    """Runs SESSION; returns what the program raised after each step."""
+def listen(program, xdotool, logs):
+    """Runs SESSION; returns what the program raised and the client
+    received after each step. The trees kept are those the session asks
+    for: Wine's core asks the windows for theirs too, on the listening
+    client's behalf, which is no reader's question."""
     heard = []
+    program.start_listener()
     for number, step in enumerate(SESSION, 1):
         if step.keys:
             press(xdotool, step)
-            recording.settle()
+            logs.settle()
         else:
             program.start()
-            ask_for_tree(program, recording, TREES[number], START_LIMIT)
-        if step.keys and number in TREES:
-            ask_for_tree(program, recording, TREES[number])
-        heard.append(Heard(step, *parse(recording.new_lines())))
+        events, _ = parse(logs.recorded.new_lines())
+        trees = []
+        if number in TREES:
+            more, trees = ask_for_tree(program, logs, TREES[number],
+                                       WAIT_LIMIT if step.keys
+                                       else START_LIMIT)
+            events += more
+        received, _ = parse(logs.received.new_lines())
+        heard.append(Heard(step, events, trees, received))
     program.wait_for_end()
+    program.stop_listener()
     return heard
 
 
@@ -283,9 +363,9 @@ def record(settings_path, transcript):
         raise Skip("xdotool is missing")
     with open(settings_path, encoding="utf-8") as settings_file:
         settings = json.load(settings_file)
-    log = os.path.join(os.path.dirname(os.path.abspath(settings_path)),
-                       "uia-session.log")
-    recording = Recording(log)
+    folder = os.path.dirname(os.path.abspath(settings_path))
+    logs = Logs(Recording(os.path.join(folder, "uia-session.log")),
+                Recording(os.path.join(folder, "uia-client.log")))
     with PrivateDesktop(clean=True) as desktop:
         # The program's windows speak US English ("4,811"): Wine gives the
         # C locale the US English regional format.
@@ -293,12 +373,13 @@ def record(settings_path, transcript):
         desktop.start_x_server()
         desktop.start_window_manager()
         desktop.use_wine_prefix(settings["prefix"])
-        with contextlib.suppress(FileNotFoundError):
-            os.remove(log)
-        with WindowsProgram(settings, log,
+        for each in (logs.recorded, logs.received):
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(each.path)
+        with WindowsProgram(settings, logs,
                             desktop.path("program.log")) as program:
             program.prepare_prefix()
-            heard = listen(program, xdotool, recording)
+            heard = listen(program, xdotool, logs)
     write_transcript(transcript, heard)
     return heard
 
@@ -367,6 +448,28 @@ class Reader:
         return said
 
 
+# The events the listening client subscribes to, as a screen reader does;
+# Wine delivers these.
+SUBSCRIBED = ("WindowOpened", "MenuOpened", "FocusChanged")
+
+
+def key(event):
+    return event.what, event.element.type, event.element.name
+
+
+# Where the program's provider leaves the control type to the core (Qt
+# does so for a main window), the recorder finds none; a client gets the
+# core's.
+NO_TYPE = "(no type)"
+
+
+def same(raised_key, received_key):
+    """Whether the client received the event the program raised."""
+    what, kind, name = raised_key
+    return (what, name) == (received_key[0], received_key[2]) and \
+        kind in (NO_TYPE, received_key[1])
+
+
 def raised(heard):
     lines = [f"`{cell(event.line)}`" for event in heard.events]
     lines += [f"hands out the tree of {spoken(tree.title)} (below)"
@@ -374,30 +477,63 @@ def raised(heard):
     return "<br>".join(lines) or "(nothing)"
 
 
+def received(heard):
+    return "<br>".join(f"`{cell(event.line)}`"
+                       for event in heard.received) or "(nothing)"
+
+
+def witness(event, unmatched):
+    """Who proves what the reader does with `event`: the client, where it
+    received the same event in the step (taken from `unmatched`), else the
+    recorder alone."""
+    if event.kind == "event" and event.what in SUBSCRIBED:
+        for each in unmatched:
+            if same(key(event), each):
+                unmatched.remove(each)
+                return "[client]"
+        return "[stand-in; not received by the client]"
+    return "[stand-in]"
+
+
 def reactions(reader, heard):
-    said = [each for each in map(reader.react, heard.events) if each]
+    unmatched = [key(event) for event in heard.received]
+    said = []
+    for event in heard.events:
+        if reaction := reader.react(event):
+            said.append(f"{reaction} {witness(event, unmatched)}")
     for tree in heard.trees:
-        said += reader.meet(tree)
+        said += [f"{each} [stand-in]" for each in reader.meet(tree)]
     return "; ".join(said) or "(nothing)"
 
 
 INTRO = (
-    "One session with the real Windows program under Wine, typed with real "
-    "keys (xdotool) on a virtual X server: the steps of the [Orca "
-    "session](screen-reader-session.md). Wine's own UI Automation core "
-    "tells a program that no screen reader listens, so the session puts a "
-    "stand-in for it into its Wine prefix (the recorder, "
-    "tests/accessibility/windows/): it answers that a client listens and "
-    "writes down each event the program raises, with the element it raises "
-    "it on. A small client asks a window for its elements as a screen "
-    "reader does when a window comes to its attention; the program then "
-    "hands out the window's tree, written down after the table. Written by "
-    "`scripts/listen --windows`; `./scripts/test` runs the same session and "
-    "checks the lines it depends on. This proves what the program tells UI "
-    "Automation. It cannot prove what a given screen reader then says, "
-    "which differs between readers, versions and settings, nor how "
-    "Windows' own UI Automation core hands the events on: the last column "
-    "applies fixed rules to what the program raised.")
+    "One session with the real Windows program under Wine 10, typed with "
+    "real keys (xdotool) on a virtual X server: the steps of the [Orca "
+    "session](screen-reader-session.md). Two witnesses hear it. A real UI "
+    "Automation client (uia_client, tests/accessibility/windows/) runs in a "
+    "process of its own with Wine's own UI Automation core and subscribes "
+    "through CUIAutomation as screen readers do, to every window's and "
+    "menu's opening and to each change of the focus: what Wine delivers to "
+    "it is in the column \"The client receives\". Wine delivers nothing "
+    "else (its notification is a stub, and its client cannot subscribe to "
+    "property changes), so a stand-in for UI Automation's core library in "
+    "the program's Wine prefix (the recorder) writes down each event the "
+    "program raises, with the element it raises it on, before handing the "
+    "events on to Wine's core: the column \"The program raises\". A third, "
+    "smaller client asks a window for its elements as a screen reader does "
+    "when a window comes to its attention; the program then hands out the "
+    "window's tree, which the recorder writes down after the table. Written "
+    "by `scripts/listen --windows`; `./scripts/test` runs the same session "
+    "and checks the lines it depends on. The last column applies a screen "
+    "reader's fixed rules to what the program raised, in order, and marks "
+    "each line with its witness: [client] where the client received the "
+    "event through Wine's UI Automation core, [stand-in] where only the "
+    "recorder proves it (the notifications, the changes of a property, the "
+    "trees). Wine's core hands an event on from a thread of the program's, "
+    "so what the program raises as it exits (the last step) goes with it. "
+    "It cannot prove what a given screen reader then says, which differs "
+    "between readers, versions and settings, nor how Windows' own core, "
+    "rather than Wine's, delivers the events.")
 
 RULES = [
     "A notification: the reader speaks its text wherever the focus is; "
@@ -449,13 +585,14 @@ def write_transcript(path, heard):
     for rule in RULES:
         lines += wrapped(rule, initial_indent="- ", subsequent_indent="  ")
     lines += ["", "| # | The user | Keys | The program raises "
-              "| A UIA screen reader |", "|---|---|---|---|---|"]
+              "| The client receives | A UIA screen reader |",
+              "|---|---|---|---|---|---|"]
     reader = Reader()
     for number, each in enumerate(heard, 1):
         lines.append(
             f"| {number} | {cell(each.step.action)} | "
             f"{cell(key_names(each.step))} | {raised(each)} | "
-            f"{reactions(reader, each)} |")
+            f"{received(each)} | {reactions(reader, each)} |")
     lines += tree_section(heard)
     with open(path, "w", encoding="utf-8") as transcript:
         transcript.write("\n".join(lines) + "\n")

@@ -11,6 +11,8 @@
 // 2 where it did not answer in time, 3 on wrong usage.
 
 #include <windows.h>
+// windows.h first: the UI Automation headers build on it.
+#include <uiautomation.h>
 
 #include <string>
 
@@ -18,8 +20,6 @@ namespace {
 
 // How long the window may take to answer.
 constexpr UINT kAnswerLimitMs = 15000;
-// The object identifier of a UI Automation client's question.
-constexpr LPARAM kRootObjectId = -25;
 
 struct Search {
   std::wstring title;
@@ -56,7 +56,7 @@ int wmain(int argc, wchar_t** argv) {
   if (window == nullptr) return 1;
   DWORD_PTR answer = 0;
   const LRESULT handled =
-      SendMessageTimeoutW(window, WM_GETOBJECT, 0, kRootObjectId,
+      SendMessageTimeoutW(window, WM_GETOBJECT, 0, UiaRootObjectId,
                           SMTO_ABORTIFHUNG, kAnswerLimitMs, &answer);
   return handled != 0 ? 0 : 2;
 }

@@ -1,7 +1,5 @@
 #include "uia_elements.h"
 
-#include <uiautomationclient.h>
-
 #include <cmath>
 #include <cstdio>
 #include <utility>

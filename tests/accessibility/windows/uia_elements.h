@@ -1,8 +1,9 @@
 #ifndef BREVALON_TESTS_ACCESSIBILITY_WINDOWS_UIA_ELEMENTS_H_
 #define BREVALON_TESTS_ACCESSIBILITY_WINDOWS_UIA_ELEMENTS_H_
 
-#include <uiautomationcore.h>
 #include <windows.h>
+// windows.h first: the UI Automation headers build on it.
+#include <uiautomation.h>
 
 #include <string>
 #include <string_view>

@@ -4,12 +4,16 @@
 // answers that a client is listening, so that the program raises its
 // events at all. Every other export is Wine's own library's, copied beside
 // it as wineuiacore.dll, through the forwarders of its module definition
-// file; the request for a window's elements is handed on to it after the
-// tree is written. The events are not: Wine delivers them to no client,
-// and calling its stub for structure changes ends the program.
-
-#include <uiautomationcore.h>
+// file. The request for a window's elements and each automation event are
+// handed on to it after they are written: Wine delivers an event to the
+// clients in other processes that subscribed to it (uia_client subscribes
+// to a window's and a menu's opening and to the focus, as screen readers
+// do). The other events are not: Wine delivers no property change, its
+// notification is a stub, and calling its stub for structure changes ends
+// the program.
 #include <windows.h>
+// windows.h first: the UI Automation headers build on it.
+#include <uiautomation.h>
 
 #include <string>
 
@@ -23,23 +27,22 @@ using namespace brevalon::uia_recorder;
 
 using ReturnRawElementProvider = LRESULT(WINAPI*)(HWND, WPARAM, LPARAM,
                                                   IRawElementProviderSimple*);
+using RaiseAutomationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*,
+                                              EVENTID);
 
-// Wine's own UiaReturnRawElementProvider, or nullptr without its library.
-ReturnRawElementProvider WineReturnRawElementProvider() {
+// Wine's own function of that name, or nullptr without its library.
+template <typename Function>
+Function Wine(const char* name) {
   static HMODULE const wine = LoadLibraryW(L"wineuiacore.dll");
   if (wine == nullptr) return nullptr;
-  return reinterpret_cast<ReturnRawElementProvider>(reinterpret_cast<void*>(
-      GetProcAddress(wine, "UiaReturnRawElementProvider")));
+  // GetProcAddress hands out every function as the same untyped pointer.
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void*>(GetProcAddress(wine, name)));
 }
 
 std::string On(IRawElementProviderSimple* element) {
   return " on " + Described(element);
 }
-
-// The object identifier a client sends with WM_GETOBJECT to ask for the
-// window's UI Automation elements (MinGW's declaration of it comes with
-// declarations C++ cannot compile).
-constexpr LPARAM kRootObjectId = -25;
 
 // Set while a tree is being written: Wine's handling of the request, or a
 // provider, may ask the window again, which must not nest a second tree.
@@ -54,7 +57,9 @@ BOOL WINAPI UiaClientsAreListening() { return TRUE; }
 HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple* element,
                                        EVENTID id) {
   WriteLine("event " + EventWord(id) + On(element));
-  return S_OK;
+  static const auto wine =
+      Wine<RaiseAutomationEvent>("UiaRaiseAutomationEvent");
+  return wine != nullptr ? wine(element, id) : S_OK;
 }
 
 HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
@@ -66,14 +71,16 @@ HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
 }
 
 HRESULT WINAPI UiaRaiseStructureChangedEvent(IRawElementProviderSimple* element,
-                                             int change, int* /*runtime_id*/,
+                                             StructureChangeType change,
+                                             int* /*runtime_id*/,
                                              int /*runtime_id_length*/) {
   WriteLine("structure " + StructureChangeWord(change) + On(element));
   return S_OK;
 }
 
 HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple* element,
-                                         int kind, int processing,
+                                         NotificationKind kind,
+                                         NotificationProcessing processing,
                                          BSTR display_string,
                                          BSTR activity_id) {
   WriteLine("notification " + NotificationKindWord(kind) + " " +
@@ -89,11 +96,12 @@ LRESULT WINAPI UiaReturnRawElementProvider(HWND window, WPARAM wparam,
                                            LPARAM lparam,
                                            IRawElementProviderSimple* root) {
   const bool outermost = !writing_tree;
-  if (root != nullptr && lparam == kRootObjectId && outermost) {
+  if (root != nullptr && lparam == UiaRootObjectId && outermost) {
     writing_tree = true;
     WriteTree(root);
   }
-  const auto wine = WineReturnRawElementProvider();
+  static const auto wine =
+      Wine<ReturnRawElementProvider>("UiaReturnRawElementProvider");
   const LRESULT answer =
       wine != nullptr ? wine(window, wparam, lparam, root) : 0;
   if (outermost) writing_tree = false;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// windows.h first: the UI Automation headers build on it.
+#include <uiautomation.h>
 
 #include <algorithm>
 #include <fstream>
@@ -17,13 +19,8 @@
 namespace brevalon::uia_recorder {
 namespace {
 
-constexpr int kButton = 50000;
-constexpr int kEdit = 50004;
-constexpr int kText = 50020;
-constexpr int kCustom = 50025;
-constexpr int kWindow = 50032;
-constexpr LPARAM kRootObjectId = -25;
-constexpr LPARAM kClientObjectId = -4;
+// An event identifier UI Automation has no name for.
+constexpr EVENTID kUnknownEvent = 20099;
 
 // The recorder under a name Wine has no library of: for the name
 // uiautomationcore Wine loads its own unless told otherwise, as the
@@ -101,7 +98,7 @@ VARIANT Truth() {
 
 TEST_F(RecorderTest, WritesEachEventInWordsWithItsElement) {
   // A name with what must be escaped to stay one quoted text on one line.
-  FakeElement edit(kEdit, L"Say \"hi\" \\ \u00e9\n");
+  FakeElement edit(UIA_EditControlTypeId, L"Say \"hi\" \\ \u00e9\n");
   const std::string on = R"( on Edit "Say \"hi\" \\ )"
                          "\xc3\xa9"
                          R"(\u000a")";
@@ -123,15 +120,17 @@ TEST_F(RecorderTest, WritesEachEventInWordsWithItsElement) {
   BSTR said = SysAllocString(L"Acrylic, 8,286");
   BSTR activity = SysAllocString(L"result");
 
-  event(&edit, 20005);
-  event(&edit, 20016);
-  event(&edit, 20099);
+  event(&edit, UIA_AutomationFocusChangedEventId);
+  event(&edit, UIA_Window_WindowOpenedEventId);
+  event(&edit, kUnknownEvent);
   property(&edit, UIA_ValueValuePropertyId, empty, value);
   property(&edit, UIA_ToggleToggleStatePropertyId, empty, Number(1));
   property(&edit, UIA_HasKeyboardFocusPropertyId, empty, Truth());
-  notification(&edit, 4, 1, said, activity);
-  notification(&edit, 2, 0, said, nullptr);
-  structure(&edit, 0, nullptr, 0);
+  notification(&edit, NotificationKind_Other,
+               NotificationProcessing_ImportantMostRecent, said, activity);
+  notification(&edit, NotificationKind_ActionCompleted,
+               NotificationProcessing_ImportantAll, said, nullptr);
+  structure(&edit, StructureChangeType_ChildAdded, nullptr, 0);
 
   EXPECT_EQ(LogLines(),
             (std::vector<std::string>{
@@ -155,23 +154,25 @@ TEST_F(RecorderTest, WritesEachEventInWordsWithItsElement) {
 }
 
 TEST_F(RecorderTest, WritesTheTreeAClientAsksForWithItsStates) {
-  FakeElement window(kWindow, L"About Brevalon", {100, 50, 400, 300});
+  FakeElement window(UIA_WindowControlTypeId, L"About Brevalon",
+                     {100, 50, 400, 300});
   window.focusable = true;
   window.dialog = true;
-  FakeElement version(kText, L"Version 1.1.1", {120, 80, 200, 20});
-  FakeElement nowhere(kCustom, L"", {0, 0, 0, 0});
-  FakeElement ok(kButton, L"OK", {300.4, 300.6, 80, 24});
+  FakeElement version(UIA_TextControlTypeId, L"Version 1.1.1",
+                      {120, 80, 200, 20});
+  FakeElement nowhere(UIA_CustomControlTypeId, L"", {0, 0, 0, 0});
+  FakeElement ok(UIA_ButtonControlTypeId, L"OK", {300.4, 300.6, 80, 24});
   ok.focused = true;
   ok.focusable = true;
-  FakeElement label(kText, L"Brevalon", {0, 0, 50, 0});
+  FakeElement label(UIA_TextControlTypeId, L"Brevalon", {0, 0, 50, 0});
   window.Adopt(&version);
   window.Adopt(&nowhere);
   window.Adopt(&ok);
   version.Adopt(&label);
 
-  AskForTree(&window, kRootObjectId);
+  AskForTree(&window, UiaRootObjectId);
   // Other objects a window is asked for are no UI Automation client's.
-  AskForTree(&window, kClientObjectId);
+  AskForTree(&window, OBJID_CLIENT);
 
   EXPECT_EQ(LogLines(),
             (std::vector<std::string>{
@@ -187,12 +188,12 @@ TEST_F(RecorderTest, WritesTheTreeAClientAsksForWithItsStates) {
 }
 
 TEST_F(RecorderTest, CutsOffATreeThatNavigatesInACircle) {
-  FakeElement window(kWindow, L"Brevalon", {0, 0, 10, 10});
-  FakeElement looping(kText, L"again", {0, 0, 10, 10});
+  FakeElement window(UIA_WindowControlTypeId, L"Brevalon", {0, 0, 10, 10});
+  FakeElement looping(UIA_TextControlTypeId, L"again", {0, 0, 10, 10});
   window.Adopt(&looping);
   looping.NavigateInACircle();
 
-  AskForTree(&window, kRootObjectId);
+  AskForTree(&window, UiaRootObjectId);
 
   const std::vector<std::string> lines = LogLines();
   ASSERT_FALSE(lines.empty());

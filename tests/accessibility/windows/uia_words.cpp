@@ -1,6 +1,8 @@
 #include "uia_words.h"
 
-#include <uiautomationclient.h>
+#include <windows.h>
+// windows.h first: the UI Automation headers build on it.
+#include <uiautomation.h>
 
 #include <span>
 
@@ -12,48 +14,76 @@ struct Word {
   const char* word;
 };
 
-// The numbers are UI Automation's published identifiers; the event and
-// control type identifiers are missing from MinGW's headers.
+// UI Automation's identifiers by their SDK names; the word is the name's
+// part a reader knows.
 constexpr Word kEvents[] = {
-    {20000, "ToolTipOpened"},
-    {20001, "ToolTipClosed"},
-    {20002, "StructureChanged"},
-    {20003, "MenuOpened"},
-    {20004, "PropertyChanged"},
-    {20005, "FocusChanged"},
-    {20006, "AsyncContentLoaded"},
-    {20007, "MenuClosed"},
-    {20008, "LayoutInvalidated"},
-    {20009, "Invoked"},
-    {20010, "ElementAddedToSelection"},
-    {20011, "ElementRemovedFromSelection"},
-    {20012, "ElementSelected"},
-    {20013, "SelectionInvalidated"},
-    {20014, "TextSelectionChanged"},
-    {20015, "TextChanged"},
-    {20016, "WindowOpened"},
-    {20017, "WindowClosed"},
-    {20018, "MenuModeStart"},
-    {20019, "MenuModeEnd"},
-    {20023, "SystemAlert"},
-    {20024, "LiveRegionChanged"},
-    {20035, "Notification"},
+    {UIA_ToolTipOpenedEventId, "ToolTipOpened"},
+    {UIA_ToolTipClosedEventId, "ToolTipClosed"},
+    {UIA_StructureChangedEventId, "StructureChanged"},
+    {UIA_MenuOpenedEventId, "MenuOpened"},
+    {UIA_AutomationPropertyChangedEventId, "PropertyChanged"},
+    {UIA_AutomationFocusChangedEventId, "FocusChanged"},
+    {UIA_AsyncContentLoadedEventId, "AsyncContentLoaded"},
+    {UIA_MenuClosedEventId, "MenuClosed"},
+    {UIA_LayoutInvalidatedEventId, "LayoutInvalidated"},
+    {UIA_Invoke_InvokedEventId, "Invoked"},
+    {UIA_SelectionItem_ElementAddedToSelectionEventId,
+     "ElementAddedToSelection"},
+    {UIA_SelectionItem_ElementRemovedFromSelectionEventId,
+     "ElementRemovedFromSelection"},
+    {UIA_SelectionItem_ElementSelectedEventId, "ElementSelected"},
+    {UIA_Selection_InvalidatedEventId, "SelectionInvalidated"},
+    {UIA_Text_TextSelectionChangedEventId, "TextSelectionChanged"},
+    {UIA_Text_TextChangedEventId, "TextChanged"},
+    {UIA_Window_WindowOpenedEventId, "WindowOpened"},
+    {UIA_Window_WindowClosedEventId, "WindowClosed"},
+    {UIA_MenuModeStartEventId, "MenuModeStart"},
+    {UIA_MenuModeEndEventId, "MenuModeEnd"},
+    {UIA_SystemAlertEventId, "SystemAlert"},
+    {UIA_LiveRegionChangedEventId, "LiveRegionChanged"},
+    {UIA_NotificationEventId, "Notification"},
 };
 
 constexpr Word kControlTypes[] = {
-    {50000, "Button"},      {50001, "Calendar"},    {50002, "CheckBox"},
-    {50003, "ComboBox"},    {50004, "Edit"},        {50005, "Hyperlink"},
-    {50006, "Image"},       {50007, "ListItem"},    {50008, "List"},
-    {50009, "Menu"},        {50010, "MenuBar"},     {50011, "MenuItem"},
-    {50012, "ProgressBar"}, {50013, "RadioButton"}, {50014, "ScrollBar"},
-    {50015, "Slider"},      {50016, "Spinner"},     {50017, "StatusBar"},
-    {50018, "Tab"},         {50019, "TabItem"},     {50020, "Text"},
-    {50021, "ToolBar"},     {50022, "ToolTip"},     {50023, "Tree"},
-    {50024, "TreeItem"},    {50025, "Custom"},      {50026, "Group"},
-    {50027, "Thumb"},       {50028, "DataGrid"},    {50029, "DataItem"},
-    {50030, "Document"},    {50031, "SplitButton"}, {50032, "Window"},
-    {50033, "Pane"},        {50034, "Header"},      {50035, "HeaderItem"},
-    {50036, "Table"},       {50037, "TitleBar"},    {50038, "Separator"},
+    {UIA_ButtonControlTypeId, "Button"},
+    {UIA_CalendarControlTypeId, "Calendar"},
+    {UIA_CheckBoxControlTypeId, "CheckBox"},
+    {UIA_ComboBoxControlTypeId, "ComboBox"},
+    {UIA_EditControlTypeId, "Edit"},
+    {UIA_HyperlinkControlTypeId, "Hyperlink"},
+    {UIA_ImageControlTypeId, "Image"},
+    {UIA_ListItemControlTypeId, "ListItem"},
+    {UIA_ListControlTypeId, "List"},
+    {UIA_MenuControlTypeId, "Menu"},
+    {UIA_MenuBarControlTypeId, "MenuBar"},
+    {UIA_MenuItemControlTypeId, "MenuItem"},
+    {UIA_ProgressBarControlTypeId, "ProgressBar"},
+    {UIA_RadioButtonControlTypeId, "RadioButton"},
+    {UIA_ScrollBarControlTypeId, "ScrollBar"},
+    {UIA_SliderControlTypeId, "Slider"},
+    {UIA_SpinnerControlTypeId, "Spinner"},
+    {UIA_StatusBarControlTypeId, "StatusBar"},
+    {UIA_TabControlTypeId, "Tab"},
+    {UIA_TabItemControlTypeId, "TabItem"},
+    {UIA_TextControlTypeId, "Text"},
+    {UIA_ToolBarControlTypeId, "ToolBar"},
+    {UIA_ToolTipControlTypeId, "ToolTip"},
+    {UIA_TreeControlTypeId, "Tree"},
+    {UIA_TreeItemControlTypeId, "TreeItem"},
+    {UIA_CustomControlTypeId, "Custom"},
+    {UIA_GroupControlTypeId, "Group"},
+    {UIA_ThumbControlTypeId, "Thumb"},
+    {UIA_DataGridControlTypeId, "DataGrid"},
+    {UIA_DataItemControlTypeId, "DataItem"},
+    {UIA_DocumentControlTypeId, "Document"},
+    {UIA_SplitButtonControlTypeId, "SplitButton"},
+    {UIA_WindowControlTypeId, "Window"},
+    {UIA_PaneControlTypeId, "Pane"},
+    {UIA_HeaderControlTypeId, "Header"},
+    {UIA_HeaderItemControlTypeId, "HeaderItem"},
+    {UIA_TableControlTypeId, "Table"},
+    {UIA_TitleBarControlTypeId, "TitleBar"},
+    {UIA_SeparatorControlTypeId, "Separator"},
 };
 
 constexpr Word kProperties[] = {
@@ -66,23 +96,33 @@ constexpr Word kProperties[] = {
     {UIA_ExpandCollapseExpandCollapseStatePropertyId, "ExpandCollapseState"},
     {UIA_SelectionItemIsSelectedPropertyId, "IsSelected"},
     {UIA_HelpTextPropertyId, "HelpText"},
+    {UIA_FullDescriptionPropertyId, "FullDescription"},
     {UIA_BoundingRectanglePropertyId, "BoundingRectangle"},
 };
 
 constexpr Word kNotificationKinds[] = {
-    {0, "ItemAdded"},     {1, "ItemRemoved"}, {2, "ActionCompleted"},
-    {3, "ActionAborted"}, {4, "Other"},
+    {NotificationKind_ItemAdded, "ItemAdded"},
+    {NotificationKind_ItemRemoved, "ItemRemoved"},
+    {NotificationKind_ActionCompleted, "ActionCompleted"},
+    {NotificationKind_ActionAborted, "ActionAborted"},
+    {NotificationKind_Other, "Other"},
 };
 
 constexpr Word kNotificationProcessings[] = {
-    {0, "ImportantAll"}, {1, "ImportantMostRecent"},   {2, "All"},
-    {3, "MostRecent"},   {4, "CurrentThenMostRecent"},
+    {NotificationProcessing_ImportantAll, "ImportantAll"},
+    {NotificationProcessing_ImportantMostRecent, "ImportantMostRecent"},
+    {NotificationProcessing_All, "All"},
+    {NotificationProcessing_MostRecent, "MostRecent"},
+    {NotificationProcessing_CurrentThenMostRecent, "CurrentThenMostRecent"},
 };
 
 constexpr Word kStructureChanges[] = {
-    {0, "ChildAdded"},          {1, "ChildRemoved"},
-    {2, "ChildrenInvalidated"}, {3, "ChildrenBulkAdded"},
-    {4, "ChildrenBulkRemoved"}, {5, "ChildrenReordered"},
+    {StructureChangeType_ChildAdded, "ChildAdded"},
+    {StructureChangeType_ChildRemoved, "ChildRemoved"},
+    {StructureChangeType_ChildrenInvalidated, "ChildrenInvalidated"},
+    {StructureChangeType_ChildrenBulkAdded, "ChildrenBulkAdded"},
+    {StructureChangeType_ChildrenBulkRemoved, "ChildrenBulkRemoved"},
+    {StructureChangeType_ChildrenReordered, "ChildrenReordered"},
 };
 
 std::string WordFor(std::span<const Word> words, int number, const char* kind) {
