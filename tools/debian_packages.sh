@@ -50,7 +50,9 @@ BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
 # the MinGW-w64 compilers in the posix thread model, which Qt's and
 # GoogleTest's threads need; dpkg-dev to unpack Qt's Debian source; Wine to
 # run the build's tools, the tests and the program, with Wine's own fonts and
-# the X libraries its X11 driver loads; Python, which writes the zip; NSIS
+# the X libraries its X11 driver loads; fontconfig and Python's fontTools,
+# which find Liberation Sans and name a copy of it Arial for the Wine
+# prefixes (tools/wine/prefix_fonts.py); Python, which writes the zip; NSIS
 # for the installer; diffoscope, to show what differs where the packages
 # built again from the same source do; icoutils to
 # read the executable's resources back and xmllint to check its manifest;
@@ -59,7 +61,7 @@ BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
 # it; 7-Zip to list the entries of installers that differ.
 BREVALON_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1
-  libxcomposite1 libxfixes3 python3 nsis diffoscope-minimal icoutils
+  libxcomposite1 libxfixes3 fontconfig python3-fonttools python3 nsis diffoscope-minimal icoutils
   libxml2-utils xvfb xauth x11-utils xdotool openbox imagemagick
   tesseract-ocr tesseract-ocr-eng p7zip-full)
 # Proving the program on the other Debian release too (tools/release_root.sh):
