@@ -18,7 +18,6 @@ Usage: prefix_fonts.py FONTS_FOLDER REG_FILE [--family FROM=TO] FONT...
 
 import argparse
 import os
-import shutil
 import sys
 
 from fontTools.ttLib import TTFont
@@ -45,20 +44,17 @@ def rename_family(font, old, new):
             record.string = text
 
 
-def install(path, folder, renames, renamed):
-    """Copies the font at PATH into FOLDER, renamed where RENAMES says (and
-    then noted in RENAMED), and returns its (registry name, file name)."""
+def prepare(path, renames):
+    """Reads the font at PATH and renames it where RENAMES says; returns it
+    with its family as found, its registry name and its file name."""
     font = TTFont(path)
     family = family_of(font)
     if family in renames:
         rename_family(font, family, renames[family])
-        renamed.add(family)
-        name = font["name"].getDebugName(6) + ".ttf"
-        font.save(os.path.join(folder, name))
+        file = font["name"].getDebugName(6) + ".ttf"
     else:
-        name = os.path.basename(path)
-        shutil.copyfile(path, os.path.join(folder, name))
-    return f"{font['name'].getDebugName(4)} (TrueType)", name
+        file = os.path.basename(path)
+    return font, family, f"{font['name'].getDebugName(4)} (TrueType)", file
 
 
 def reg_string(text):
@@ -73,14 +69,18 @@ def main():
     parser.add_argument("fonts", nargs="+")
     args = parser.parse_args()
     renames = dict(rename.split("=", 1) for rename in args.family)
-    renamed = set()
+    found = set()
     entries = {}
     for path in args.fonts:
-        name, file = install(path, args.folder, renames, renamed)
-        # Registry names ignore case; of two fonts of one name (Wine's
-        # Western and Japanese system faces) the first stays listed.
-        entries.setdefault(name.casefold(), (name, file))
-    missing = set(renames) - renamed
+        font, family, name, file = prepare(path, renames)
+        found.add(family)
+        # Registry names ignore case; of two fonts of one name (a family
+        # installed in two versions) the first is kept.
+        if name.casefold() in entries:
+            continue
+        entries[name.casefold()] = (name, file)
+        font.save(os.path.join(args.folder, file))
+    missing = set(renames) - found
     if missing:
         print(f"prefix_fonts.py: no font of {', '.join(sorted(missing))}", file=sys.stderr)
         return 1
