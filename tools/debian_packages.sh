@@ -37,9 +37,10 @@ BREVALON_PACKAGE_PACKAGES=(dpkg-dev file)
 # launcher (gio), which starts the installed program from its desktop entry
 # as a desktop's menu does, and an X server to read the running program's
 # window from; diffoscope, to show what differs where a package built again
-# from the same source does.
+# from the same source does; the validators of the desktop entry and the
+# AppStream metainfo.
 BREVALON_PACKAGE_CHECK_PACKAGES=(lintian man-db libglib2.0-bin xvfb xauth
-  x11-utils diffoscope-minimal)
+  x11-utils diffoscope-minimal desktop-file-utils appstream)
 # The benchmarks, beyond building: Google Benchmark, valgrind to count
 # instructions, and a virtual X server to time the start on.
 BREVALON_BENCH_PACKAGES=(libbenchmark-dev valgrind xvfb xauth)
@@ -50,17 +51,19 @@ BREVALON_SCREENSHOT_PACKAGES=(xvfb xauth x11-utils x11-xserver-utils xdotool
 # the MinGW-w64 compilers in the posix thread model, which Qt's and
 # GoogleTest's threads need; dpkg-dev to unpack Qt's Debian source; Wine to
 # run the build's tools, the tests and the program, with Wine's own fonts and
-# the X libraries its X11 driver loads; Python, which puts the zip's entries
-# in order; NSIS for the installer; diffoscope, to show what differs where
-# the packages built again from the same source do; icoutils to read the
-# executable's resources back and xmllint to check its manifest;
+# the X libraries its X11 driver loads; fontconfig and Python's fontTools,
+# which find Liberation Sans and name a copy of it Arial for the Wine
+# prefixes (tools/wine/prefix_fonts.py); Python, which also puts the zip's
+# entries in order; NSIS for the installer; diffoscope, to show what differs
+# where the packages built again from the same source do; icoutils to read
+# the executable's resources back and xmllint to check its manifest;
 # an X server, a window manager and xdotool to drive the program with real
 # keys; ImageMagick and tesseract to grab the screen and read the result off
 # it; 7-Zip to list the entries of installers that differ.
 BREVALON_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev wine wine64
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1
-  libxcomposite1 libxfixes3 python3 nsis diffoscope-minimal icoutils
-  libxml2-utils xvfb xauth x11-utils xdotool openbox imagemagick
+  libxcomposite1 libxfixes3 fontconfig python3-fonttools python3 nsis
+  diffoscope-minimal icoutils libxml2-utils xvfb xauth x11-utils xdotool openbox imagemagick
   tesseract-ocr tesseract-ocr-eng p7zip-full)
 # Proving the program on the other Debian release too (tools/release_root.sh):
 # mmdebstrap makes a root of it from this machine's apt sources, and rsync

@@ -1,5 +1,8 @@
 # Wine prefixes set up as a Windows machine is, for running the Windows build.
-# Source it; it defines functions only.
+# Source it; it defines functions and brevalon_wine_tools, the folder of the
+# tools beside it.
+
+brevalon_wine_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Wine's settings for the project's programs: no debug chatter, and no offer
 # to install Wine's .NET and HTML engines into a new prefix (nothing here
@@ -11,8 +14,14 @@ wine_environment() {
 # Creates the Wine prefix FOLDER unless it is ready, and sets it up as a
 # Windows machine is: Wine's own fonts (Tahoma and the rest) in its Fonts
 # folder, and Arial, which every Windows has and Wine does not, served by
-# its metric twin Liberation Sans. Safe to call from programs running at the
-# same time: one sets the prefix up while the others wait.
+# its metric twin Liberation Sans. Wine's DirectWrite, which Qt draws text
+# with, finds fonts through the registry's font list only, and its family
+# replacements (HKCU\Software\Wine\Fonts\Replacements) do not reach the
+# collection Qt reads, so Arial is a copy of Liberation Sans renamed, kept in
+# the prefix and listed there (prefix_fonts.py). Wine's own fonts stay out
+# of the list: with them in it, Qt's windows were seen to stay unpainted
+# (Wine 10, Qt 6.8). Safe to call from programs running at the same time:
+# one sets the prefix up while the others wait.
 # Usage: ensure_wine_prefix FOLDER
 ensure_wine_prefix() {
   local prefix=$1
@@ -27,12 +36,20 @@ ensure_wine_prefix() {
     # appear on the caller's display while the prefix is made.
     env -u DISPLAY wine wineboot --init >/dev/null 2>&1 || exit 1
     local fonts=$prefix/drive_c/windows/Fonts font
-    mkdir -p "$fonts"
+    local list=$prefix/drive_c/windows/temp/brevalon-fonts.reg
+    mkdir -p "$fonts" "$(dirname "$list")"
     for font in $(dpkg -L fonts-wine | grep -i '\.ttf$'); do
       cp "$font" "$fonts/"
     done
-    env -u DISPLAY wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
-      /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1 || exit 1
+    local liberation_sans=()
+    mapfile -t liberation_sans < <(
+      fc-list ':family=Liberation Sans:fontformat=TrueType' file |
+        sed 's/: *$//')
+    "$brevalon_wine_tools/prefix_fonts.py" "$fonts" "$list" \
+      --family 'Liberation Sans=Arial' "${liberation_sans[@]}" || exit 1
+    env -u DISPLAY wine regedit /S "$(windows_path "$list")" \
+      >/dev/null 2>&1 || exit 1
+    rm -f "$list"
     wineserver --wait
     touch "$prefix/.brevalon-ready"
   ) 9>"$prefix.lock"
