@@ -126,9 +126,6 @@ void ReadLabelAsStatus(QLabel* label, const QString& said_when_empty) {
 void ReadChoiceAsText(QComboBox* box) {
   Mark(box, Reading::kChoice);
   ChoiceAccessible::TellChoicesAsText(box);
-#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  FilterBridgeEvents();
-#endif
 }
 
 // Orca 48 reads a combo box's name after its caption, and Qt's own is named

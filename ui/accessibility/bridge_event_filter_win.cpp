@@ -9,26 +9,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include "ui/accessibility/choice_accessible.h"
-#endif
-
 namespace brevalon::accessibility {
 namespace {
-
-// Qt 6.8's bridge raises a value change as the change of the Value property
-// alone, which a reader speaks only of the control with the focus, as it
-// should.
-bool IsBareChoice(QAccessibleEvent* event) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  return event->type() == QAccessible::ValueChanged &&
-         dynamic_cast<ChoiceAccessible*>(event->accessibleInterface()) !=
-             nullptr;
-#else
-  Q_UNUSED(event);
-  return false;
-#endif
-}
 
 // The bridge reads the window's state as it raises: a window that counts
 // as active without the focus is losing it.
@@ -49,7 +31,7 @@ bool IsFalseOpening(QAccessibleEvent* event) {
 // Qt hands an event to an installed handler instead of to the platform's
 // bridge, and offers no public way on to the bridge.
 void PassTrueEvents(QAccessibleEvent* event) {
-  if (IsBareChoice(event) || IsFalseOpening(event)) return;
+  if (IsFalseOpening(event)) return;
   QPlatformIntegration* platform =
       QGuiApplicationPrivate::platformIntegration();
   QPlatformAccessibility* bridge =

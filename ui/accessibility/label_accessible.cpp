@@ -22,7 +22,7 @@ constexpr char kSaidWhenEmptyProperty[] = "brevalonSaidWhenEmpty";
 
 LabelAccessible::LabelAccessible(QLabel* label, QAccessible::Role role)
     : ReadOnlyTextAccessible(label, role) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_UNIX)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   if (role == QAccessible::StatusBar) {
     notification_ = new Notification(label);
     notification_id_ = QAccessible::registerAccessibleInterface(notification_);
@@ -73,17 +73,10 @@ void LabelAccessible::TellNews(const QString& cause) const {
   if (!cause.isEmpty() && !news.isEmpty()) news = cause + ", " + news;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   if (!news.isEmpty() && Label()->isVisible()) AnnounceNews(Label(), news);
-#elif defined(Q_OS_UNIX)
+#else
+  // Before Qt 6.8 (built for Unix alone): the status's notification child.
   notification_->Tell(news);
   if (!news.isEmpty() && Label()->isVisible()) notification_->Announce();
-#else
-  // Qt's UI Automation bridge raises a text value change as a notification,
-  // which screen readers speak wherever the focus is; the status's own text
-  // changes are spoken only in terminals.
-  if (!news.isEmpty() && Label()->isVisible()) {
-    QAccessibleValueChangeEvent announced(Label(), news);
-    QAccessible::updateAccessibility(&announced);
-  }
 #endif
 }
 

@@ -24,9 +24,8 @@ class Notification;
 // painted. Qt's own label offers the name alone, which a screen reader's
 // review of the window passes over, and keeps lone carriage returns in it.
 // A label read as a status bar announces its news: through Qt's announcement
-// event from Qt 6.8 on; before it, through a notification child of its own
-// where AT-SPI reads it, and a UI Automation notification event on Windows,
-// which has no such element.
+// event from Qt 6.8 on (the Windows build's Qt); before it, through a
+// notification child of its own, which AT-SPI reads.
 class LabelAccessible : public ReadOnlyTextAccessible {
  public:
   LabelAccessible(QLabel* label, QAccessible::Role role);
@@ -73,8 +72,7 @@ class LabelAccessible : public ReadOnlyTextAccessible {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // A status's notification, owned through Qt's registry of accessibles,
-  // which hands it out by `notification_id_`; none for other labels, nor on
-  // Windows.
+  // which hands it out by `notification_id_`; none for other labels.
   Notification* notification_ = nullptr;
   QAccessible::Id notification_id_ = 0;
 #endif
