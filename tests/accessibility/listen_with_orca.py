@@ -115,10 +115,10 @@ SESSION = [
 def orca_version():
     """The installed Orca's version ("48.1"), as its platform module states
     it, read without starting Orca; None where Orca is missing."""
-    spec = importlib.util.find_spec("orca")
-    if spec is None:
+    module = importlib.util.find_spec("orca")
+    if module is None:
         return None
-    folder = spec.submodule_search_locations[0]
+    folder = module.submodule_search_locations[0]
     with open(os.path.join(folder, "orca_platform.py"),
               encoding="utf-8") as platform:
         found = re.search(r'^version\s*=\s*"([^"]+)"', platform.read(),

@@ -52,6 +52,7 @@ QPalette PaletteOf(Scheme scheme) {
 }
 
 using testing::Describe;
+using testing::Legibility;
 using testing::Measure;
 using testing::PaintedText;
 
@@ -134,14 +135,8 @@ void DarkPaletteTest::messageBoxFollowsThePalette() {
   QStringList measured;
   fixture_.Messages().inspect = [&](QMessageBox& box) {
     measured << box.palette().color(QPalette::Window).name();
-    for (QWidget* text :
-         {static_cast<QWidget*>(box.findChild<QLabel*>("qt_msgbox_label")),
-          static_cast<QWidget*>(box.button(QMessageBox::Ok))}) {
-      const PaintedText painted = Measure(text);
-      measured << (painted.contrast >= kLegibleTextContrast
-                       ? QString("legible")
-                       : Describe(text->objectName(), painted));
-    }
+    measured << Legibility(box.findChild<QLabel*>("qt_msgbox_label"))
+             << Legibility(box.button(QMessageBox::Ok));
   };
   fixture_.Calculator()->activateWindow();
   auto* thickness = fixture_.Control<QLineEdit>("txtThickness");

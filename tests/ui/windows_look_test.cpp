@@ -26,6 +26,7 @@ namespace brevalon {
 namespace {
 
 using testing::Describe;
+using testing::Legibility;
 using testing::Measure;
 using testing::PaintedText;
 
@@ -175,15 +176,8 @@ void WindowsLookTest::messageIsLegibleInTheModesColours() {
   QStringList measured;
   fixture_.Messages().inspect = [&](QMessageBox& box) {
     measured << Mode(Ground(&box));
-    for (QWidget* text :
-         {static_cast<QWidget*>(box.findChild<QLabel*>("qt_msgbox_label")),
-          static_cast<QWidget*>(box.button(QMessageBox::Ok))}) {
-      const PaintedText painted = Measure(text);
-      qInfo("%s", qPrintable(Describe(text->objectName(), painted)));
-      measured << (painted.contrast >= kLegibleTextContrast
-                       ? QString("legible")
-                       : Describe(text->objectName(), painted));
-    }
+    measured << Legibility(box.findChild<QLabel*>("qt_msgbox_label"))
+             << Legibility(box.button(QMessageBox::Ok));
   };
   fixture_.Calculator()->activateWindow();
   auto* thickness = fixture_.Control<QLineEdit>("txtThickness");

@@ -48,4 +48,11 @@ QString Describe(const QString& name, const PaintedText& text) {
       .arg(text.contrast, 0, 'f', 2);
 }
 
+QString Legibility(QWidget* control) {
+  const PaintedText painted = Measure(control);
+  return painted.contrast >= kLegibleTextContrast
+             ? QString("legible")
+             : Describe(control->objectName(), painted);
+}
+
 }  // namespace brevalon::testing

@@ -24,6 +24,11 @@ PaintedText Measure(QWidget* control);
 // "NAME: #rrggbb at N.NN:1", for a failure's message.
 QString Describe(const QString& name, const PaintedText& text);
 
+// "legible" where the control's painted text keeps the contrast legible
+// text needs, or else what it falls short with (as Describe says it), so
+// that a list of controls compares with one list of expectations.
+QString Legibility(QWidget* control);
+
 }  // namespace brevalon::testing
 
 #endif  // BREVALON_TESTS_UI_SUPPORT_PAINTED_TEXT_H_
